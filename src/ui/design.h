@@ -1,0 +1,153 @@
+#pragma once
+// A form's design as data: every control with its name, kind, caption, place
+// and size in twips, colours (0xBBGGRR), font, flags and tab order. Forms write
+// their design as a table of these rows so it reads like the form's description.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace quillory::ui {
+
+// Colours are 0xBBGGRR. The system colours use the high bit, as the old toolkit did.
+using Colour = std::uint32_t;
+inline constexpr Colour noColour = 0xFFFFFFFFu;  // keep the toolkit's default
+inline constexpr Colour sysWindow = 0x80000005u;
+inline constexpr Colour sysWindowText = 0x80000008u;
+inline constexpr Colour sysButtonFace = 0x8000000Fu;
+inline constexpr Colour sysButtonText = 0x80000012u;
+
+enum class ControlKind {
+    Label,         // caption; click
+    TextBox,       // text; key press before the key takes effect
+    Button,        // caption; click; may be the default or cancel button
+    Picture,       // a stretched image; click
+    CheckBox,      // caption; value 0 or 1; click
+    OptionButton,  // caption; value; one chosen per group; click
+    Shape,         // rectangle, oval, circle ...; drawn below the other controls
+    Line,          // from (x1, y1) to (x2, y2)
+    Timer,         // interval in ms; enabled; tick
+    ComboBox,      // drop-down list; click when the choice changes
+    ListBox,       // list of items; click and double click
+};
+
+enum class Align { Left, Right, Center };
+enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+
+struct FontSpec {
+    QString family;  // empty: the form's font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+inline FontSpec font(const char* family, double points, bool bold = false, bool italic = false) {
+    return FontSpec{QString::fromUtf8(family), points, bold, italic, false};
+}
+inline constexpr bool bold = true;
+
+// One control of a form's design. Built with chained setters so a row reads
+// like the line of the form's description:
+//   label("Label1").caption("MENU").at(4320, 120, 3255, 1335).back(0xFFC0FF)
+struct ControlDesign {
+    QString name;
+    ControlKind kind = ControlKind::Label;
+    int index = -1;  // control-array index; -1 when the control is not in an array
+    QString caption;
+    int left = 0, top = 0, width = 0, height = 0;  // twips; a Line uses x1, y1, x2, y2
+    Colour backColour = noColour;
+    Colour foreColour = noColour;
+    FontSpec fontSpec;
+    int tabIndex = -1;
+    bool enabled = true;
+    bool visible = true;
+    bool border = false;
+    Align alignment = Align::Left;
+    bool transparent = false;  // a label or shape whose back is not painted
+    bool isDefault = false;    // Enter anywhere on the form clicks it
+    bool isCancel = false;     // Escape anywhere on the form clicks it
+    int value = 0;             // check box 0/1; option button 1 when chosen
+    int interval = 0;          // timer, ms
+    QString picture;           // resource path of a picture control's image
+    ShapeKind shape = ShapeKind::Rectangle;
+    Colour fillColour = noColour;  // a shape's fill; noColour leaves it unfilled
+    int borderWidth = 1;
+    Colour borderColour = 0x000000;
+    int group = 0;             // option buttons of one group exclude each other
+    int maxLength = 0;         // text box; 0 means no limit
+    bool multiLine = false;
+    bool locked = false;       // a text box that shows but cannot be typed in
+    QStringList items;         // combo and list boxes
+
+    ControlDesign& at(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; return *this; }
+    ControlDesign& from(int x1, int y1, int x2, int y2) { return at(x1, y1, x2, y2); }
+    ControlDesign& idx(int i) { index = i; return *this; }
+    ControlDesign& text(const QString& c) { caption = c; return *this; }
+    ControlDesign& text(const char* c) { caption = QString::fromUtf8(c); return *this; }
+    ControlDesign& back(Colour c) { backColour = c; return *this; }
+    ControlDesign& fore(Colour c) { foreColour = c; return *this; }
+    ControlDesign& font(const FontSpec& f) { fontSpec = f; return *this; }
+    ControlDesign& font(const char* family, double points, bool isBold = false) {
+        fontSpec = ui::font(family, points, isBold);
+        return *this;
+    }
+    ControlDesign& tab(int t) { tabIndex = t; return *this; }
+    ControlDesign& disabled() { enabled = false; return *this; }
+    ControlDesign& hidden() { visible = false; return *this; }
+    ControlDesign& bordered() { border = true; return *this; }
+    ControlDesign& centred() { alignment = Align::Center; return *this; }
+    ControlDesign& rightAligned() { alignment = Align::Right; return *this; }
+    ControlDesign& clear() { transparent = true; return *this; }
+    ControlDesign& defaultButton() { isDefault = true; return *this; }
+    ControlDesign& cancelButton() { isCancel = true; return *this; }
+    ControlDesign& checked(int v = 1) { value = v; return *this; }
+    ControlDesign& every(int ms) { interval = ms; return *this; }
+    ControlDesign& image(const char* resource) { picture = QString::fromUtf8(resource); return *this; }
+    ControlDesign& shaped(ShapeKind s) { shape = s; return *this; }
+    ControlDesign& fill(Colour c) { fillColour = c; return *this; }
+    ControlDesign& outline(Colour c, int w = 1) { borderColour = c; borderWidth = w; return *this; }
+    ControlDesign& inGroup(int g) { group = g; return *this; }
+    ControlDesign& maxLen(int n) { maxLength = n; return *this; }
+    ControlDesign& multi() { multiLine = true; return *this; }
+    ControlDesign& readOnly() { locked = true; return *this; }
+    ControlDesign& list(const QStringList& l) { items = l; return *this; }
+};
+
+inline ControlDesign control(ControlKind kind, const char* name) {
+    ControlDesign d;
+    d.kind = kind;
+    d.name = QString::fromUtf8(name);
+    return d;
+}
+inline ControlDesign label(const char* name) { return control(ControlKind::Label, name); }
+inline ControlDesign textBox(const char* name) { auto d = control(ControlKind::TextBox, name); d.border = true; return d; }
+inline ControlDesign button(const char* name) { return control(ControlKind::Button, name); }
+inline ControlDesign picture(const char* name) { return control(ControlKind::Picture, name); }
+inline ControlDesign checkBox(const char* name) { return control(ControlKind::CheckBox, name); }
+inline ControlDesign optionButton(const char* name) { return control(ControlKind::OptionButton, name); }
+inline ControlDesign shape(const char* name) { return control(ControlKind::Shape, name); }
+inline ControlDesign line(const char* name) { return control(ControlKind::Line, name); }
+inline ControlDesign timer(const char* name) { return control(ControlKind::Timer, name); }
+inline ControlDesign comboBox(const char* name) { return control(ControlKind::ComboBox, name); }
+inline ControlDesign listBox(const char* name) { return control(ControlKind::ListBox, name); }
+
+// The form itself: caption, position and client size in twips, colours, font,
+// and an optional picture drawn from the top-left corner at its own size.
+struct FormDesign {
+    QString caption;
+    int left = 0, top = 0;
+    int clientWidth = 0, clientHeight = 0;
+    Colour backColour = sysButtonFace;
+    Colour foreColour = sysWindowText;
+    FontSpec fontSpec{QStringLiteral("MS Sans Serif"), 8.25, false};
+    QString picture;
+    int pictureWidth = 0, pictureHeight = 0;  // twips
+    std::vector<ControlDesign> controls;
+};
+
+// Twips to device-independent pixels: 15 twips to the pixel.
+inline int px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }
+
+}  // namespace quillory::ui

@@ -1,0 +1,329 @@
+#include "ui/runtime.h"
+
+#include "ui/widgets.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <algorithm>
+
+namespace quillory::ui {
+
+namespace {
+QString key(const QString& name, int index) { return index < 0 ? name : name + u'#' + QString::number(index); }
+}  // namespace
+
+struct Form::State {
+    QPointer<FormWindow> window;
+    std::vector<Control*> controls;
+    QHash<QString, Control*> byKey;
+    std::vector<DrawOp> drawing;
+};
+
+Form::Form(const char* name) : name_(QString::fromUtf8(name)) {}
+
+Form::~Form() { discard(); }
+
+void Form::Load() {
+    auto& rt = FormRuntime::get();
+    if (loaded() || rt.ended()) return;
+    const FormDesign d = design();
+    state_ = std::make_unique<State>();
+    auto* window = new FormWindow(*this, d);
+    state_->window = window;
+    // Shapes and lines lie below labels and pictures, which lie below the rest,
+    // as the old toolkit drew its lightweight controls on the form itself.
+    auto layer = [](ControlKind k) {
+        switch (k) {
+        case ControlKind::Shape:
+        case ControlKind::Line: return 0;
+        case ControlKind::Label:
+        case ControlKind::Picture: return 1;
+        default: return 2;
+        }
+    };
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const ControlDesign& cd : d.controls) {
+            if (layer(cd.kind) != pass) continue;
+            auto* control = new Control(*this, cd, window);
+            state_->controls.push_back(control);
+            state_->byKey.insert(key(cd.name, cd.index), control);
+        }
+    }
+    // Tab order follows the design's tab indexes.
+    std::vector<Control*> tabbed;
+    for (Control* c : state_->controls)
+        if (c->tabIndex() >= 0 && c->widget() && c->widget()->focusPolicy() != Qt::NoFocus) tabbed.push_back(c);
+    std::stable_sort(tabbed.begin(), tabbed.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
+
+    wire();
+    Form_Load();
+}
+
+void Form::Show() {
+    auto& rt = FormRuntime::get();
+    if (rt.ended()) return;
+    Load();
+    if (!loaded()) return;  // Form_Load unloaded it again
+    FormWindow* window = state_->window;
+    const bool appearing = !window->isVisible();
+    if (appearing && !owner_) {
+        window->setWindowModality(Qt::NonModal);
+    }
+    window->show();
+    window->activateWindow();
+    if (appearing) focusFirst();
+    if (rt.active_ != this) activate();
+}
+
+void Form::ShowOver(Form& owner) {
+    auto& rt = FormRuntime::get();
+    if (rt.ended()) return;
+    Load();
+    if (!loaded()) return;
+    owner_ = &owner;
+    FormWindow* window = state_->window;
+    if (owner.window() && window->parentWidget() != owner.window()) {
+        window->setParent(owner.window(), Qt::Dialog);
+        window->move(px(design().left), px(design().top));
+    }
+    window->setWindowModality(Qt::WindowModal);
+    Show();
+}
+
+void Form::activate() {
+    auto& rt = FormRuntime::get();
+    rt.active_ = this;
+    rt.dispatch([this] { Form_Activate(); });
+}
+
+void Form::focusFirst() {
+    std::vector<Control*> candidates;
+    for (Control* c : state_->controls)
+        if (c->tabIndex() >= 0 && c->canTakeFocus()) candidates.push_back(c);
+    if (candidates.empty()) return;
+    auto first = std::min_element(candidates.begin(), candidates.end(),
+                                  [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });
+    (*first)->setFocus();
+}
+
+void Form::Unload() {
+    if (!loaded()) return;
+    auto& rt = FormRuntime::get();
+    const bool wasActive = rt.active_ == this;
+    discard();
+    if (wasActive) rt.active_ = nullptr;
+    Form* owner = owner_;
+    owner_ = nullptr;
+    if (wasActive && owner && owner->loaded() && !rt.ended()) owner->activate();
+}
+
+void Form::discard() {
+    if (!state_) return;
+    std::unique_ptr<State> state = std::move(state_);
+    for (Control* c : state->controls) c->kill();
+    if (state->window) {
+        state->window->hide();
+        // Deleted once the running handler has returned to the event loop.
+        state->window->deleteLater();
+    }
+    auto& rt = FormRuntime::get();
+    if (rt.active_ == this) rt.active_ = nullptr;
+}
+
+bool Form::isVisible() const { return loaded() && state_->window && state_->window->isVisible(); }
+
+bool Form::active() const { return FormRuntime::get().activeForm() == this; }
+
+Control& Form::c(const QString& name, int index) {
+    if (!loaded()) Load();
+    Control* control = find(name, index);
+    if (!control) qFatal("form %s has no control %s(%d)", qPrintable(name_), qPrintable(name), index);
+    return *control;
+}
+
+Control* Form::find(const QString& name, int index) const {
+    if (!state_) return nullptr;
+    return state_->byKey.value(key(name, index), nullptr);
+}
+
+std::vector<Control*> Form::array(const QString& name) const {
+    std::vector<Control*> out;
+    if (!state_) return out;
+    for (Control* c : state_->controls)
+        if (c->name() == name && c->index() >= 0) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](Control* a, Control* b) { return a->index() < b->index(); });
+    return out;
+}
+
+std::vector<Control*> Form::controls() const { return state_ ? state_->controls : std::vector<Control*>{}; }
+
+QWidget* Form::window() const { return state_ ? state_->window.data() : nullptr; }
+
+QImage Form::image() {
+    if (!loaded()) Load();
+    return state_->window->grab().toImage();
+}
+
+namespace {
+DrawOp op(DrawOp::Kind kind, int x1, int y1, int x2, int y2, Colour colour, Colour fill, int width) {
+    return DrawOp{kind, x1, y1, x2, y2, colour, fill, width, 0.0, 0.0};
+}
+}  // namespace
+
+void Form::drawLine(int x1, int y1, int x2, int y2, Colour colour, int width) {
+    if (!loaded()) Load();
+    state_->drawing.push_back(op(DrawOp::Kind::Line, x1, y1, x2, y2, colour, noColour, width));
+    state_->window->update();
+}
+
+void Form::drawRect(int x1, int y1, int x2, int y2, Colour colour, Colour fill, int width) {
+    if (!loaded()) Load();
+    state_->drawing.push_back(op(fill == noColour ? DrawOp::Kind::Rect : DrawOp::Kind::FilledRect, x1, y1, x2, y2,
+                                 colour, fill, width));
+    state_->window->update();
+}
+
+void Form::drawCircle(int cx, int cy, int radius, Colour colour, Colour fill, int width) {
+    if (!loaded()) Load();
+    state_->drawing.push_back(op(DrawOp::Kind::Circle, cx, cy, radius, 0, colour, fill, width));
+    state_->window->update();
+}
+
+void Form::drawPie(int cx, int cy, int radius, double start, double end, Colour colour, Colour fill, int width) {
+    if (!loaded()) Load();
+    DrawOp pie = op(DrawOp::Kind::Pie, cx, cy, radius, 0, colour, fill, width);
+    pie.start = start;
+    pie.end = end;
+    state_->drawing.push_back(pie);
+    state_->window->update();
+}
+
+void Form::Cls() {
+    if (!loaded()) return;
+    state_->drawing.clear();
+    state_->window->update();
+}
+
+const std::vector<DrawOp>& Form::drawing() const {
+    static const std::vector<DrawOp> none;
+    return state_ ? state_->drawing : none;
+}
+
+void Form::closeRequested() {
+    Unload();
+    if (FormRuntime::get().loadedForms().empty()) FormRuntime::get().endProgram();
+}
+
+namespace {
+template <typename Fn>
+void bind(Form& form, const char* name, Fn assign) {
+    const QString n = QString::fromUtf8(name);
+    bool any = false;
+    for (Control* c : form.controls())
+        if (c->name() == n) {
+            assign(*c);
+            any = true;
+        }
+    if (!any) qFatal("form %s has no control %s to wire", qPrintable(form.name()), name);
+}
+}  // namespace
+
+void Form::onClick(const char* control, std::function<void()> handler) {
+    bind(*this, control, [&](Control& c) { c.onClick = [handler](int) { handler(); }; });
+}
+void Form::onClick(const char* control, std::function<void(int)> handler) {
+    bind(*this, control, [&](Control& c) { c.onClick = handler; });
+}
+void Form::onDblClick(const char* control, std::function<void()> handler) {
+    bind(*this, control, [&](Control& c) { c.onDblClick = [handler](int) { handler(); }; });
+}
+void Form::onKeyPress(const char* control, std::function<void(int&)> handler) {
+    bind(*this, control, [&](Control& c) { c.onKeyPress = [handler](int, int& k) { handler(k); }; });
+}
+void Form::onKeyPress(const char* control, std::function<void(int, int&)> handler) {
+    bind(*this, control, [&](Control& c) { c.onKeyPress = handler; });
+}
+void Form::onChange(const char* control, std::function<void()> handler) {
+    bind(*this, control, [&](Control& c) { c.onChange = [handler](int) { handler(); }; });
+}
+void Form::onChange(const char* control, std::function<void(int)> handler) {
+    bind(*this, control, [&](Control& c) { c.onChange = handler; });
+}
+void Form::onTimer(const char* control, std::function<void()> handler) {
+    bind(*this, control, [&](Control& c) { c.onTimer = [handler](int) { handler(); }; });
+}
+
+FormRuntime& FormRuntime::get() {
+    static FormRuntime* runtime = new FormRuntime;
+    return *runtime;
+}
+
+Platform& FormRuntime::platform() const {
+    if (!platform_) qFatal("no platform services installed");
+    return *platform_;
+}
+
+void FormRuntime::setPlatform(Platform* platform) { platform_ = platform; }
+
+void FormRuntime::registerForm(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
+
+bool FormRuntime::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+
+Form* FormRuntime::form(const QString& name) {
+    auto existing = instances_.find(name);
+    if (existing != instances_.end()) return existing->second.get();
+    auto factory = factories_.find(name);
+    if (factory == factories_.end()) return nullptr;
+    Form* f = (instances_[name] = factory->second()).get();
+    return f;
+}
+
+std::vector<Form*> FormRuntime::loadedForms() const {
+    std::vector<Form*> out;
+    for (const auto& [name, f] : instances_)
+        if (f->loaded()) out.push_back(f.get());
+    return out;
+}
+
+void FormRuntime::endProgram() {
+    if (ended_) return;
+    ended_ = true;
+    for (const auto& [name, f] : instances_) f->discard();
+    active_ = nullptr;
+    platform().quit();
+}
+
+void FormRuntime::dispatch(const std::function<void()>& handler) {
+    if (ended_) return;
+    handler();
+}
+
+void FormRuntime::reset() {
+    for (const auto& [name, f] : instances_) f->discard();
+    instances_.clear();
+    active_ = nullptr;
+    ended_ = false;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+int MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    return FormRuntime::get().platform().messageBox(text, buttons, icon, title);
+}
+QString InputBox(const QString& prompt, const QString& title) {
+    return FormRuntime::get().platform().inputBox(prompt, title);
+}
+void Beep() { FormRuntime::get().platform().beep(); }
+double freshrandom() { return FormRuntime::get().platform().freshRandom(); }
+double nextrandom() { return FormRuntime::get().platform().nextRandom(); }
+
+bool switchTo(const QString& target, Form& from) {
+    Form* next = FormRuntime::get().form(target);
+    if (!next) return false;
+    next->Show();
+    from.Unload();
+    return true;
+}
+
+}  // namespace quillory::ui

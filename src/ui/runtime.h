@@ -1,0 +1,180 @@
+#pragma once
+// The form runtime: one default instance per form, created on first use;
+// Show, Unload and activation as the screens expect them; dispatch of every
+// event through one place, so that nothing runs once the program has ended.
+
+#include "ui/control.h"
+#include "ui/design.h"
+#include "ui/platform.h"
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace quillory::ui {
+
+class FormWindow;
+class FormRuntime;
+
+// What a form draws on its own background: kept while the form is loaded and
+// painted below the controls every time the window is painted.
+struct DrawOp {
+    enum class Kind { Line, Rect, FilledRect, Circle, Pie } kind;
+    int x1, y1, x2, y2;  // twips; a circle or pie: centre x1, y1 and radius x2
+    Colour colour;       // outline
+    Colour fill;         // noColour: not filled
+    int width;           // pen width in pixels
+    double start, end;   // pie angles, radians anticlockwise from three o'clock
+};
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(const char* name);
+    ~Form() override;
+
+    const QString& name() const { return name_; }
+
+    // The form's design table.
+    virtual FormDesign design() const = 0;
+
+    // Shown modelessly: loaded if needed, made visible and active.
+    void Show();
+    // Shown over `owner`, which stays loaded and visible below it and cannot
+    // be used until this form unloads; then `owner` is active again.
+    void ShowOver(Form& owner);
+    // Discards the controls and the window and stops the timers. The form
+    // object and its private variables survive; the next Show rebuilds the
+    // controls from the design and runs Form_Load again. Safe inside the form's
+    // own handlers: widgets are deleted once the handler has returned.
+    void Unload();
+    // Builds the controls from the design and runs Form_Load (first use).
+    void Load();
+
+    bool loaded() const { return state_ != nullptr; }
+    bool isVisible() const;
+    bool active() const;
+
+    // A control by name (and index in a control array). Using a control of an
+    // unloaded form loads it.
+    Control& c(const QString& name, int index = -1);
+    Control& c(const char* name, int index = -1) { return c(QString::fromUtf8(name), index); }
+    Control* find(const QString& name, int index = -1) const;
+    // The members of a control array, by index.
+    std::vector<Control*> array(const QString& name) const;
+    std::vector<Control*> controls() const;
+
+    QWidget* window() const;
+    // The form's client area as an image, for printing and screenshots.
+    QImage image();
+
+    // Persistent drawing on the form's background (twips).
+    void drawLine(int x1, int y1, int x2, int y2, Colour colour, int width = 1);
+    void drawRect(int x1, int y1, int x2, int y2, Colour colour, Colour fill = noColour, int width = 1);
+    void drawCircle(int cx, int cy, int radius, Colour colour, Colour fill = noColour, int width = 1);
+    void drawPie(int cx, int cy, int radius, double start, double end, Colour colour, Colour fill, int width = 1);
+    void Cls();
+    const std::vector<DrawOp>& drawing() const;
+
+    // The window-frame close button. Each screen treats it as its own way out.
+    virtual void closeRequested();
+
+protected:
+    virtual void wire() {}
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+
+    void onClick(const char* control, std::function<void()> handler);
+    void onClick(const char* control, std::function<void(int)> handler);
+    void onDblClick(const char* control, std::function<void()> handler);
+    void onKeyPress(const char* control, std::function<void(int&)> handler);
+    void onKeyPress(const char* control, std::function<void(int, int&)> handler);
+    void onChange(const char* control, std::function<void()> handler);
+    void onChange(const char* control, std::function<void(int)> handler);
+    void onTimer(const char* control, std::function<void()> handler);
+
+private:
+    friend class FormRuntime;
+    friend class FormWindow;
+    struct State;
+    void activate();
+    void focusFirst();
+    void discard();
+
+    QString name_;
+    std::unique_ptr<State> state_;
+    Form* owner_ = nullptr;  // the form this one is shown over
+};
+
+class FormRuntime : public QObject {
+    Q_OBJECT
+public:
+    static FormRuntime& get();
+
+    Platform& platform() const;
+    // The runtime does not own the platform; it must outlive its use.
+    void setPlatform(Platform* platform);
+
+    // Makes a form known by name, so that menus can open it by name.
+    using Factory = std::function<std::unique_ptr<Form>()>;
+    void registerForm(const QString& name, Factory factory);
+    bool isRegistered(const QString& name) const;
+    // The default instance of a registered form, created on first use; null
+    // when no such form is built.
+    Form* form(const QString& name);
+    template <class F>
+    F& form() {
+        if (!isRegistered(QString::fromUtf8(F::formName)))
+            registerForm(QString::fromUtf8(F::formName), [] { return std::make_unique<F>(); });
+        return static_cast<F&>(*form(QString::fromUtf8(F::formName)));
+    }
+    std::vector<Form*> loadedForms() const;
+
+    Form* activeForm() const { return active_; }
+
+    // Ends the program: every window closes and no further event of any form runs.
+    void endProgram();
+    bool ended() const { return ended_; }
+
+    // Runs an event handler unless the program has ended.
+    void dispatch(const std::function<void()>& handler);
+
+    // Tests: discards every form instance (loaded or not) and starts afresh.
+    // Registrations and the shared cells are kept.
+    void reset();
+
+private:
+    friend class Form;
+    FormRuntime() = default;
+    Platform* platform_ = nullptr;
+    std::map<QString, Factory> factories_;
+    std::map<QString, std::unique_ptr<Form>> instances_;
+    Form* active_ = nullptr;
+    bool ended_ = false;
+};
+
+// The default instance of a form class.
+template <class F>
+F& form() {
+    return FormRuntime::get().form<F>();
+}
+
+// Shortcuts to the platform services, as the forms call them.
+int MsgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None, const QString& title = {});
+QString InputBox(const QString& prompt, const QString& title = {});
+void Beep();
+double freshrandom();
+double nextrandom();
+
+// Shows the named form and unloads `from`: the screen-switching convention.
+// A form that is not built yet opens nothing and `from` stays. Returns whether it switched.
+bool switchTo(const QString& target, Form& from);
+
+}  // namespace quillory::ui

@@ -1,0 +1,203 @@
+#include "ui/widgets.h"
+
+#include "ui/runtime.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QtMath>
+
+namespace quillory::ui {
+
+QColor toQColor(Colour colour, QPalette::ColorRole fallback) {
+    const QPalette palette = QApplication::palette();
+    switch (colour) {
+    case noColour: return palette.color(fallback);
+    case sysWindow: return palette.color(QPalette::Base);
+    case sysWindowText: return palette.color(QPalette::WindowText);
+    case sysButtonFace: return palette.color(QPalette::Button);
+    case sysButtonText: return palette.color(QPalette::ButtonText);
+    default: break;
+    }
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+QFont toQFont(const FontSpec& spec, const FontSpec& formFont) {
+    const FontSpec& f = spec.family.isEmpty() ? formFont : spec;
+    QFont font(f.family);
+    // Points at the 96 pixels to the inch that the twips assume, so text keeps
+    // its size against the controls whatever the screen's own resolution.
+    font.setPixelSize(qMax(1, qRound(f.points * 96.0 / 72.0)));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+FormWindow::FormWindow(Form& form, const FormDesign& design)
+    : QWidget(nullptr), form_(form), picture_(design.picture),
+      pictureSize_(px(design.pictureWidth), px(design.pictureHeight)) {
+    setWindowTitle(design.caption);
+    setFixedSize(px(design.clientWidth), px(design.clientHeight));
+    move(px(design.left), px(design.top));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, toQColor(design.backColour, QPalette::Window));
+    pal.setColor(QPalette::WindowText, toQColor(design.foreColour, QPalette::WindowText));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFont(toQFont(design.fontSpec, design.fontSpec));
+}
+
+void FormWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!picture_.isEmpty()) {
+        QSvgRenderer renderer(picture_);
+        const QSize size = pictureSize_.isEmpty() ? this->size() : pictureSize_;
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    for (const DrawOp& op : form_.drawing()) {
+        QPen pen(toQColor(op.colour), op.width);
+        painter.setPen(pen);
+        painter.setBrush(op.fill == noColour ? QBrush(Qt::NoBrush) : QBrush(toQColor(op.fill)));
+        switch (op.kind) {
+        case DrawOp::Kind::Line:
+            painter.drawLine(QPointF(op.x1 / 15.0, op.y1 / 15.0), QPointF(op.x2 / 15.0, op.y2 / 15.0));
+            break;
+        case DrawOp::Kind::Rect:
+        case DrawOp::Kind::FilledRect:
+            painter.drawRect(QRectF(QPointF(op.x1 / 15.0, op.y1 / 15.0), QPointF(op.x2 / 15.0, op.y2 / 15.0)));
+            break;
+        case DrawOp::Kind::Circle:
+            painter.drawEllipse(QPointF(op.x1 / 15.0, op.y1 / 15.0), op.x2 / 15.0, op.x2 / 15.0);
+            break;
+        case DrawOp::Kind::Pie: {
+            const double r = op.x2 / 15.0;
+            const QRectF box(op.x1 / 15.0 - r, op.y1 / 15.0 - r, 2 * r, 2 * r);
+            double span = op.end - op.start;
+            if (span < 0) span += 2 * M_PI;
+            painter.drawPie(box, qRound(qRadiansToDegrees(op.start) * 16), qRound(qRadiansToDegrees(span) * 16));
+            break;
+        }
+        }
+    }
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The runtime decides: each screen treats the frame's close button as its own way out.
+    event->ignore();
+    Form* f = &form_;
+    FormRuntime::get().dispatch([f] { f->closeRequested(); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (enter || escape) {
+        for (Control* control : form_.controls()) {
+            if ((enter && control->isDefault()) || (escape && control->isCancel())) {
+                if (control->enabled() && control->visible()) control->fireClick();
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
+}
+
+void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && doubleClicked) doubleClicked();
+}
+
+void PictureWidget::setResource(const QString& resource) {
+    resource_ = resource;
+    update();
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    if (resource_.isEmpty()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (resource_.endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer renderer(resource_);
+        renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+        renderer.render(&painter, QRectF(rect()));
+    } else {
+        painter.drawImage(rect(), QImage(resource_));
+    }
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent, const ControlDesign& d)
+    : QWidget(parent), kind_(d.kind), shape_(d.shape), fill_(d.fillColour), border_(d.borderColour),
+      back_(d.backColour), transparent_(d.transparent || d.backColour == noColour), borderWidth_(d.borderWidth) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometryTwips(d.left, d.top, d.width, d.height);
+}
+
+void ShapeWidget::setGeometryTwips(int left, int top, int width, int height) {
+    if (kind_ == ControlKind::Line) {
+        x1_ = left; y1_ = top; x2_ = width; y2_ = height;
+        const int pad = borderWidth_ + 1;
+        setGeometry(QRect(QPoint(px(qMin(x1_, x2_)) - pad, px(qMin(y1_, y2_)) - pad),
+                          QPoint(px(qMax(x1_, x2_)) + pad, px(qMax(y1_, y2_)) + pad)));
+    } else {
+        setGeometry(px(left), px(top), qMax(1, px(width)), qMax(1, px(height)));
+    }
+    update();
+}
+
+void ShapeWidget::setColours(Colour fill, Colour border, Colour back) {
+    fill_ = fill;
+    border_ = border;
+    back_ = back;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(toQColor(border_), borderWidth_);
+    painter.setPen(pen);
+    if (kind_ == ControlKind::Line) {
+        const QPoint origin = geometry().topLeft();
+        painter.drawLine(QPointF(x1_ / 15.0 - origin.x(), y1_ / 15.0 - origin.y()),
+                         QPointF(x2_ / 15.0 - origin.x(), y2_ / 15.0 - origin.y()));
+        return;
+    }
+    QBrush brush(Qt::NoBrush);
+    if (fill_ != noColour) brush = QBrush(toQColor(fill_));
+    else if (!transparent_) brush = QBrush(toQColor(back_));
+    painter.setBrush(brush);
+    const double half = borderWidth_ / 2.0;
+    QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    if (shape_ == ShapeKind::Square || shape_ == ShapeKind::Circle || shape_ == ShapeKind::RoundedSquare) {
+        const double side = qMin(box.width(), box.height());
+        box = QRectF(box.center().x() - side / 2, box.center().y() - side / 2, side, side);
+    }
+    switch (shape_) {
+    case ShapeKind::Rectangle:
+    case ShapeKind::Square: painter.drawRect(box); break;
+    case ShapeKind::Oval:
+    case ShapeKind::Circle: painter.drawEllipse(box); break;
+    case ShapeKind::RoundedRectangle:
+    case ShapeKind::RoundedSquare: {
+        const double r = qMin(box.width(), box.height()) / 8;
+        painter.drawRoundedRect(box, r, r);
+        break;
+    }
+    }
+}
+
+}  // namespace quillory::ui

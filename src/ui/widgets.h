@@ -1,0 +1,87 @@
+#pragma once
+// The Qt widgets behind the controls. Internal to the runtime.
+
+#include "ui/design.h"
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+namespace quillory::ui {
+
+class Form;
+
+QColor toQColor(Colour colour, QPalette::ColorRole systemRoleFallback = QPalette::Window);
+QFont toQFont(const FontSpec& spec, const FontSpec& formFont);
+
+// The window of a loaded form: its background colour, picture and drawing,
+// with the controls as children above them.
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(Form& form, const FormDesign& design);
+    Form& form() const { return form_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Form& form_;
+    QString picture_;
+    QSize pictureSize_;
+};
+
+// A label: caption, alignment, border, optional transparent back; clickable.
+class LabelWidget : public QLabel {
+    Q_OBJECT
+public:
+    explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+    std::function<void()> clicked;
+    std::function<void()> doubleClicked;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+// A picture stretched over its control; clickable.
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureWidget(QWidget* parent) : QWidget(parent) {}
+    void setResource(const QString& resource);
+    std::function<void()> clicked;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString resource_;
+};
+
+// A shape or line: drawn, never takes the mouse.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+public:
+    ShapeWidget(QWidget* parent, const ControlDesign& design);
+    void setGeometryTwips(int left, int top, int width, int height);
+    void setColours(Colour fill, Colour border, Colour back);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ControlKind kind_;
+    ShapeKind shape_;
+    int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;  // a line's ends in twips
+    Colour fill_, border_, back_;
+    bool transparent_;
+    int borderWidth_;
+};
+
+}  // namespace quillory::ui

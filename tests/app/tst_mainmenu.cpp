@@ -1,0 +1,136 @@
+#include "app/cover.h"
+#include "app/mainmenu.h"
+#include "app/trainer.h"
+#include "fixture.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { screens_ = std::make_unique<test::Screens>(); }
+    void cleanup() { screens_.reset(); }
+
+    void startShowsCoverAloneAndItsButtonOpensTheMenu();
+    void newWithANameOpensTheRecord_data();
+    void newWithANameOpensTheRecord();
+    void newResetsExactlyTheListedCells();
+    void exitWithoutARecordEndsAtOnce();
+    void exitWithARecordAsksToSave();
+    void menuComingBackDisablesNewAndLoadAgain();
+    void closingTheMenuWindowIsExit();
+
+private:
+    mainmenu& openMenu() {
+        startTrainer();
+        test::click(form<cover>().c("Command1"));
+        return form<mainmenu>();
+    }
+    test::ScriptedPlatform& platform() { return screens_->platform(); }
+    std::unique_ptr<test::Screens> screens_;
+};
+
+void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {
+    startTrainer();
+    auto loaded = FormRuntime::get().loadedForms();
+    QCOMPARE(loaded.size(), std::size_t(1));
+    QCOMPARE(loaded.front()->name(), QStringLiteral("cover"));
+    QCOMPARE(form<cover>().window()->windowTitle(), QStringLiteral("QUILLORY"));
+    test::click(form<cover>().c("Command1"));
+    QVERIFY(!form<cover>().loaded());
+    mainmenu& menu = form<mainmenu>();
+    QVERIFY(menu.isVisible() && menu.active());
+    for (const char* name : {"Command1", "Command2", "Command3"}) QVERIFY(menu.c(name).enabled());
+    QCOMPARE(menu.window()->size(), QSize(px(11910), px(8520)));
+}
+
+void TestMainMenu::newWithANameOpensTheRecord_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a name") << "Ann Smith" << true;
+    QTest::newRow("three blanks are a name") << "   " << true;
+    QTest::newRow("empty name") << "" << false;  // also what Cancel returns
+}
+
+void TestMainMenu::newWithANameOpensTheRecord() {
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    mainmenu& menu = openMenu();
+    Module1.bestadd1 = CellValue::number(40);
+    platform().type(typed, QStringLiteral("Please enter your full name."));
+    test::click(menu.c("Command2"));
+    QCOMPARE(Module1.pupilname, CellValue::text(typed));
+    QCOMPARE(int(Module1.pupilactive), opens ? 1 : 0);
+    QCOMPARE(menu.c("Command2").enabled(), !opens);
+    QCOMPARE(menu.c("Command3").enabled(), !opens);
+    QCOMPARE(Module1.bestmaketen.isEmpty(), !opens);
+    QCOMPARE(Module1.bestadd1, CellValue::number(40));
+}
+
+void TestMainMenu::newResetsExactlyTheListedCells() {
+    mainmenu& menu = openMenu();
+    // Results earned before NEW, every cell of the record holding a double 7.
+    for (const RecordCell& cell : recordCells) Module1.*cell.cell = CellValue::number(7);
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    const QStringList reset = {
+        QStringLiteral("bestmaketen"), QStringLiteral("bestmakeany"), QStringLiteral("bestmaketensub"),
+        QStringLiteral("bestmakeanysub"), QStringLiteral("bestsub33"), QStringLiteral("besttables"),
+        QStringLiteral("best2x1"), QStringLiteral("best3x1"), QStringLiteral("best2x2"), QStringLiteral("best3x2"),
+        QStringLiteral("bestmaketendiv"), QStringLiteral("leveladdsearch"), QStringLiteral("levelsubsearch"),
+        QStringLiteral("leveltimessearch"), QStringLiteral("leveldivsearch"), QStringLiteral("levelperfection"),
+        QStringLiteral("levelfactor")};
+    QCOMPARE(reset.size(), 17);
+    for (const RecordCell& cell : recordCells) {
+        const QString name = QString::fromUtf8(cell.name);
+        const CellValue& value = Module1.*cell.cell;
+        if (name == u"pupilname") QCOMPARE(value, CellValue::text(QStringLiteral("Ann")));
+        else if (name == u"bestdarts") QCOMPARE(value, CellValue::text(QString()));
+        else if (reset.contains(name)) QCOMPARE(value, CellValue::int16(0));
+        else QCOMPARE(value, CellValue::number(7));
+    }
+}
+
+void TestMainMenu::exitWithoutARecordEndsAtOnce() {
+    mainmenu& menu = openMenu();
+    Module1.bestadd1 = CellValue::number(30);  // results earned without a record
+    test::click(menu.c("Command1"));
+    QVERIFY(platform().shown.isEmpty());
+    QVERIFY(platform().quitCalled);
+    QVERIFY(FormRuntime::get().ended());
+}
+
+void TestMainMenu::exitWithARecordAsksToSave() {
+    mainmenu& menu = openMenu();
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    platform().answer(vbNo, QStringLiteral("Do you want to save?"));
+    test::click(menu.c("Command1"));
+    QCOMPARE(platform().shown.last().buttons, Buttons::YesNo);
+    QCOMPARE(platform().shown.last().title, QStringLiteral("quillory"));
+    QVERIFY(platform().quitCalled);
+}
+
+void TestMainMenu::menuComingBackDisablesNewAndLoadAgain() {
+    mainmenu& menu = openMenu();
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    menu.Unload();
+    menu.Show();  // rebuilt from the design with NEW and LOAD enabled; activation disables them
+    QVERIFY(!menu.c("Command2").enabled());
+    QVERIFY(!menu.c("Command3").enabled());
+    QVERIFY(menu.c("Command9").enabled());
+}
+
+void TestMainMenu::closingTheMenuWindowIsExit() {
+    mainmenu& menu = openMenu();
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    platform().answer(vbNo, QStringLiteral("Do you want to save?"));
+    menu.window()->close();
+    QVERIFY(platform().quitCalled);
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_mainmenu.moc"

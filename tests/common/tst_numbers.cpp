@@ -1,0 +1,117 @@
+#include "common/cellvalue.h"
+#include "common/numbers.h"
+
+#include <QTest>
+#include <cmath>
+#include <optional>
+
+using namespace quillory;
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numvalReadsTheLeadingNumber_data();
+    void numvalReadsTheLeadingNumber();
+    void plaintextAndNumtext_data();
+    void plaintextAndNumtext();
+    void wholeofRoundsHalvesToEven_data();
+    void wholeofRoundsHalvesToEven();
+    void truncAndFloorDifferOnlyBelowZero();
+    void cellValueKeepsItsKind();
+};
+
+void TestNumbers::numvalReadsTheLeadingNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "12" << 12.0;
+    QTest::newRow("leading blanks") << "   7" << 7.0;
+    QTest::newRow("leading zero") << "007" << 7.0;
+    QTest::newRow("negative") << "-3" << -3.0;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("decimal") << "0.7" << 0.7;
+    QTest::newRow("point first") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "3." << 3.0;
+    QTest::newRow("second point stops") << "1.2.3" << 1.2;
+    QTest::newRow("letters stop") << "12a" << 12.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("lone sign") << "-" << 0.0;
+    QTest::newRow("minus zero is zero") << "-0" << 0.0;
+    QTest::newRow("exponent is not read") << "1e3" << 1.0;
+    QTest::newRow("comma is not a point") << "2,5" << 2.0;
+}
+
+void TestNumbers::numvalReadsTheLeadingNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(numval(text), value);
+    QVERIFY(!std::signbit(numval(text)) || value < 0);
+}
+
+void TestNumbers::plaintextAndNumtext_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("whole") << 34.0 << "34" << " 34";
+    QTest::newRow("zero") << 0.0 << "0" << " 0";
+    QTest::newRow("minus zero") << -0.0 << "0" << " 0";
+    QTest::newRow("negative") << -3.0 << "-3" << "-3";
+    QTest::newRow("below one") << 0.3 << "0.3" << " 0.3";
+    QTest::newRow("negative below one") << -0.7 << "-0.7" << "-0.7";
+    QTest::newRow("sum of tenths") << (0.1 + 0.2) << "0.3" << " 0.3";
+    QTest::newRow("one point eight") << 1.8 << "1.8" << " 1.8";
+    QTest::newRow("large whole in full") << 1e20 << "100000000000000000000" << " 100000000000000000000";
+    QTest::newRow("seventeen digits whole") << 12345678901234567.0 << "12345678901234568" << " 12345678901234568";
+    QTest::newRow("small fraction") << 0.000125 << "0.000125" << " 0.000125";
+}
+
+void TestNumbers::plaintextAndNumtext() {
+    QFETCH(double, value);
+    QFETCH(QString, plain);
+    QFETCH(QString, message);
+    QCOMPARE(plaintext(value), plain);
+    QCOMPARE(numtext(value), message);
+}
+
+void TestNumbers::wholeofRoundsHalvesToEven_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("whole");  // 99999 where it does not fit 16 bits
+    QTest::newRow("2.5 to 2") << 2.5 << 2;
+    QTest::newRow("3.5 to 4") << 3.5 << 4;
+    QTest::newRow("-2.5 to -2") << -2.5 << -2;
+    QTest::newRow("2.6 to 3") << 2.6 << 3;
+    QTest::newRow("32767 fits") << 32767.0 << 32767;
+    QTest::newRow("-32768 fits") << -32768.0 << -32768;
+    QTest::newRow("32768 does not fit") << 32768.0 << 99999;
+    QTest::newRow("32767.5 rounds out") << 32767.5 << 99999;
+}
+
+void TestNumbers::wholeofRoundsHalvesToEven() {
+    QFETCH(double, value);
+    QFETCH(int, whole);
+    const std::optional<std::int16_t> got = wholeof(value);
+    if (whole == 99999) QVERIFY(!got.has_value());
+    else QCOMPARE(int(*got), whole);
+    QCOMPARE(wholeof32(70000.5).value(), 70000);
+}
+
+void TestNumbers::truncAndFloorDifferOnlyBelowZero() {
+    QCOMPARE(truncof(2.7), 2.0);
+    QCOMPARE(floorof(2.7), 2.0);
+    QCOMPARE(truncof(-2.7), -2.0);
+    QCOMPARE(floorof(-2.7), -3.0);
+}
+
+void TestNumbers::cellValueKeepsItsKind() {
+    QCOMPARE(CellValue().num(), 0.0);
+    QCOMPARE(CellValue::text(QStringLiteral("34")).num(), 34.0);
+    QVERIFY(CellValue::text(QStringLiteral("34")) != CellValue::number(34));
+    QVERIFY(CellValue::int16(0) != CellValue::int32(0));
+    QVERIFY(CellValue::text(QString()) != CellValue());
+    QCOMPARE(CellValue().str(), QString());
+    QCOMPARE(CellValue::text(QStringLiteral("Final")).str(), QStringLiteral("Final"));
+    QCOMPARE(CellValue::text(QStringLiteral("34")).kind(), CellValue::Kind::Text);
+}
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

@@ -1,0 +1,36 @@
+#pragma once
+// What every screen test starts from: a scripted platform installed, every
+// form discarded, the shared cells empty.
+
+#include "record/module1.h"
+#include "scriptedplatform.h"
+#include "ui/runtime.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+namespace quillory::test {
+
+class Screens {
+public:
+    Screens() { restart(); }
+    ~Screens() {
+        ui::FormRuntime::get().reset();
+        ui::FormRuntime::get().setPlatform(nullptr);
+    }
+    // A fresh run: forms discarded, cells empty, a new script.
+    void restart();
+
+    ScriptedPlatform& platform() { return *platform_; }
+
+private:
+    std::unique_ptr<ScriptedPlatform> platform_;
+};
+
+// Real clicks and keys on a form's controls.
+void click(ui::Control& control);
+void typeInto(ui::Control& box, const QString& keys);
+void pressEnter(ui::Control& box);
+
+}  // namespace quillory::test
