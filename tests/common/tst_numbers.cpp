@@ -1,3 +1,4 @@
+#include "common/answerentry.h"
 #include "common/cellvalue.h"
 #include "common/numbers.h"
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void wholeofRoundsHalvesToEven();
     void truncAndFloorDifferOnlyBelowZero();
     void cellValueKeepsItsKind();
+    void plainEntryRule_data();
+    void plainEntryRule();
 };
 
 void TestNumbers::numvalReadsTheLeadingNumber_data() {
@@ -111,6 +114,36 @@ void TestNumbers::cellValueKeepsItsKind() {
     QCOMPARE(CellValue().str(), QString());
     QCOMPARE(CellValue::text(QStringLiteral("Final")).str(), QStringLiteral("Final"));
     QCOMPARE(CellValue::text(QStringLiteral("34")).kind(), CellValue::Kind::Text);
+}
+
+void TestNumbers::plainEntryRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("drill");    // every non-zero number tested
+    QTest::addColumn<bool>("written");  // only numbers above 0 tested
+    QTest::newRow("7") << "7" << true << true;
+    QTest::newRow("0") << "0" << true << true;
+    QTest::newRow("0.7") << "0.7" << true << true;
+    QTest::newRow("-3") << "-3" << true << true;
+    QTest::newRow("07") << "07" << false << false;
+    QTest::newRow("blank then 7") << " 7" << false << false;
+    QTest::newRow("7 then blank") << "7 " << false << false;
+    QTest::newRow("-0") << "-0" << false << false;
+    QTest::newRow("0.0") << "0.0" << false << false;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("12a") << "12a" << false << false;
+    QTest::newRow("+3") << "+3" << false << false;
+    QTest::newRow("1.50") << "1.50" << false << false;
+    QTest::newRow("3.") << "3." << false << false;
+    QTest::newRow("-03 passes where negatives are not tested") << "-03" << false << true;
+    QTest::newRow("5x") << "5x" << false << false;
+}
+
+void TestNumbers::plainEntryRule() {
+    QFETCH(QString, text);
+    QFETCH(bool, drill);
+    QFETCH(bool, written);
+    QCOMPARE(plainEntry(text, SignsTested::All), drill);
+    QCOMPARE(plainEntry(text, SignsTested::AboveZeroOnly), written);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)
