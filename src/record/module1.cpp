@@ -1,5 +1,8 @@
 #include "record/module1.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace quillory {
 
 Module1Cells Module1;
@@ -83,5 +86,11 @@ const std::array<RecordCell, recordCount> recordCells = {{
     {76, "levelperfection", &Module1Cells::levelperfection, NewReset::Zero16, Block::Mul, " Perfection", -1, BoardFormat::Level},
     {77, "levelfactor", &Module1Cells::levelfactor, NewReset::Zero16, Block::Div, " Factor racing", -1, BoardFormat::Level},
 }};
+
+bool fileexists(const QString& path) {
+    if (QFileInfo(path).isDir()) return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);  // closed again when `file` goes
+}
 
 }  // namespace quillory

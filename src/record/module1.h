@@ -139,4 +139,7 @@ inline constexpr int recordCount = 77;
 // all work from this one table.
 extern const std::array<RecordCell, recordCount> recordCells;
 
+// True when the file at `path` can be opened for reading; a folder is not a file.
+bool fileexists(const QString& path);
+
 }  // namespace quillory
