@@ -2,6 +2,9 @@
 
 #include "app/cover.h"
 #include "app/mainmenu.h"
+#include "record/besttimes.h"
+#include "record/filesave.h"
+#include "record/filesystem.h"
 #include "ui/fonts.h"
 #include "ui/runtime.h"
 
@@ -17,6 +20,9 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<Filesave>();
+    add<Filesystem>();
+    add<besttimes>();
 }
 
 void startTrainer() {
