@@ -2,6 +2,10 @@
 
 #include "app/cover.h"
 #include "app/mainmenu.h"
+#include "drills/factordrills.h"
+#include "drills/leveldrills.h"
+#include "drills/makedrills.h"
+#include "drills/timesdrills.h"
 #include "ui/fonts.h"
 #include "ui/runtime.h"
 
@@ -17,6 +21,17 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<add11>();
+    add<sub11>();
+    add<mul11>();
+    add<mentmul>();
+    add<div11>();
+    add<maketen>();
+    add<makeany>();
+    add<maketensub>();
+    add<makeanysub>();
+    add<maketentimes>();
+    add<maketendiv>();
 }
 
 void startTrainer() {
