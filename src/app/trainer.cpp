@@ -1,7 +1,12 @@
 #include "app/trainer.h"
 
+#include "app/addmenu.h"
 #include "app/cover.h"
+#include "app/divmenu.h"
 #include "app/mainmenu.h"
+#include "app/mulmenu.h"
+#include "app/pairmenu.h"
+#include "app/submenu.h"
 #include "ui/fonts.h"
 #include "ui/runtime.h"
 
@@ -17,6 +22,11 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<addmenu>();
+    add<submenu>();
+    add<mulmenu>();
+    add<divmenu>();
+    add<pairmenu>();
 }
 
 void startTrainer() {
