@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,16 @@
 #include <cmath>
 
 namespace quillory::ui {
+
+namespace {
+// Each picture is parsed once for the run; forms are loaded and unloaded often.
+QSvgRenderer& svg(const QString& resource) {
+    static QHash<QString, QSvgRenderer*> cache;
+    QSvgRenderer*& renderer = cache[resource];
+    if (!renderer) renderer = new QSvgRenderer(resource);
+    return *renderer;
+}
+}  // namespace
 
 QColor toQColor(Colour colour, QPalette::ColorRole fallback) {
     const QPalette palette = QApplication::palette();
@@ -70,7 +81,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!picture_.isEmpty()) {
-        QSvgRenderer renderer(picture_);
+        QSvgRenderer& renderer = svg(picture_);
         const QSize size = pictureSize_.isEmpty() ? this->size() : pictureSize_;
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
@@ -157,7 +168,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (resource_.endsWith(QStringLiteral(".svg"))) {
-        QSvgRenderer renderer(resource_);
+        QSvgRenderer& renderer = svg(resource_);
         renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
         renderer.render(&painter, QRectF(rect()));
     } else {
