@@ -5,14 +5,7 @@ namespace quillory {
 using namespace ui;
 
 FormDesign TopicMenu::screen(const char* caption, int left, int top, Colour back) {
-    FormDesign d;
-    d.caption = QString::fromUtf8(caption);
-    d.left = left;
-    d.top = top;
-    d.clientWidth = 11880;
-    d.clientHeight = 8490;
-    d.backColour = back;
-    return d;
+    return formDesign(caption).at(left, top).client(11880, 8490).back(back);
 }
 
 void TopicMenu::numberTabs(std::vector<ControlDesign>& rows) {
