@@ -1,7 +1,12 @@
 #include "app/trainer.h"
 
+#include "app/addmenu.h"
 #include "app/cover.h"
+#include "app/divmenu.h"
 #include "app/mainmenu.h"
+#include "app/mulmenu.h"
+#include "app/pairmenu.h"
+#include "app/submenu.h"
 #include "drills/factordrills.h"
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
@@ -21,6 +26,11 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<addmenu>();
+    add<submenu>();
+    add<mulmenu>();
+    add<divmenu>();
+    add<pairmenu>();
     add<add11>();
     add<sub11>();
     add<mul11>();
