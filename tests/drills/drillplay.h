@@ -5,29 +5,8 @@
 #include "common/numbers.h"
 #include "fixture.h"
 
-#include <functional>
-#include <map>
 
 namespace quillory::test {
-
-// A topic menu for the drills to return to while the real menus are elsewhere.
-class MenuStandIn : public ui::Form {
-public:
-    explicit MenuStandIn(const char* name) : Form(name) {}
-    ui::FormDesign design() const override {
-        ui::FormDesign d;
-        d.caption = name();
-        d.clientWidth = 3000;
-        d.clientHeight = 2000;
-        return d;
-    }
-};
-
-inline void standInForMissingMenus() {
-    for (const char* menu : {"addmenu", "submenu", "mulmenu", "divmenu"})
-        if (!ui::FormRuntime::get().isRegistered(QString::fromUtf8(menu)))
-            ui::FormRuntime::get().registerForm(QString::fromUtf8(menu), [menu] { return std::make_unique<MenuStandIn>(menu); });
-}
 
 inline ui::Form& drill(const QString& name) { return *ui::FormRuntime::get().form(name); }
 

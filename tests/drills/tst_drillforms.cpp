@@ -53,10 +53,7 @@ QString menuOf(const QString& form) {
 class TestDrillForms : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() {
-        screens_ = std::make_unique<Screens>();
-        standInForMissingMenus();
-    }
+    void init() { screens_ = std::make_unique<Screens>(); }
     void cleanup() { screens_.reset(); }
 
     void eachFormOpensReady_data();

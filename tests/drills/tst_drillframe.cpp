@@ -13,7 +13,6 @@ class TestDrillFrame : public QObject {
 private Q_SLOTS:
     void init() {
         screens_ = std::make_unique<Screens>();
-        standInForMissingMenus();
         Module1.addlevel = CellValue::int16(1);
         Module1.addneg = CellValue::int16(0);
         Module1.adddec = CellValue::int16(0);
