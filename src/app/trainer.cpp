@@ -1,7 +1,16 @@
 #include "app/trainer.h"
 
+#include "app/addmenu.h"
 #include "app/cover.h"
+#include "app/divmenu.h"
 #include "app/mainmenu.h"
+#include "app/mulmenu.h"
+#include "app/pairmenu.h"
+#include "app/submenu.h"
+#include "drills/factordrills.h"
+#include "drills/leveldrills.h"
+#include "drills/makedrills.h"
+#include "drills/timesdrills.h"
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
@@ -20,6 +29,22 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<addmenu>();
+    add<submenu>();
+    add<mulmenu>();
+    add<divmenu>();
+    add<pairmenu>();
+    add<add11>();
+    add<sub11>();
+    add<mul11>();
+    add<mentmul>();
+    add<div11>();
+    add<maketen>();
+    add<makeany>();
+    add<maketensub>();
+    add<makeanysub>();
+    add<maketentimes>();
+    add<maketendiv>();
     add<Filesave>();
     add<Filesystem>();
     add<besttimes>();

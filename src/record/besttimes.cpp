@@ -144,14 +144,7 @@ void addRows(std::vector<ControlDesign>& controls) {
 }  // namespace
 
 FormDesign besttimes::design() const {
-    FormDesign d;
-    d.caption = QStringLiteral("Best times");
-    d.left = 1095;
-    d.top = 1485;
-    d.clientWidth = 11910;
-    d.clientHeight = 8520;
-    d.backColour = 0xFFC0FF;
-    d.controls = {
+    FormDesign d = formDesign("Best times").at(1095, 1485).client(11910, 8520).back(0xFFC0FF).with({
         shape("Shape6").at(0, 0, 11895, 8535).clear().outline(0x000000, 3),
         line("Line1").from(5880, 0, 5880, 3840).outline(0x000000, 3),
         line("Line2").from(0, 3840, 11880, 3840).outline(0x000000, 3),
@@ -168,7 +161,7 @@ FormDesign besttimes::design() const {
         button("Command1").text("EXIT").at(360, 7680, 1140, 735).font("Comic Sans MS", 14.25, bold).tab(0),
         label("namebox").at(1680, 7800, 8415, 495).back(0x80FFFF).font("Comic Sans MS", 14.25, bold).bordered().centred(),
         button("Command2").text("PRINT").at(10320, 7680, 1140, 735).font("Comic Sans MS", 14.25, bold).tab(1),
-    };
+    });
     addSigns(d.controls);
     addRows(d.controls);
     return d;

@@ -8,17 +8,10 @@ namespace quillory {
 using namespace ui;
 
 FormDesign FileDialog::design() const {
-    FormDesign d;
-    d.caption = QString::fromUtf8(look_.caption);
-    d.left = 1305;
-    d.top = 2520;
-    d.clientWidth = 7770;
-    d.clientHeight = 3615;
-    d.backColour = look_.back;
-    d.fontSpec = ui::font("MS Sans Serif", 8.25, bold);
     auto name = textBox("txtfilename").at(240, 360, 2655, 375).tab(0);
     if (!look_.nameTyped) name.disabled();
-    d.controls = {
+    return formDesign(look_.caption).at(1305, 2520).client(7770, 3615).back(look_.back)
+        .font(ui::font("MS Sans Serif", 8.25, bold)).with({
         label("lblfilename").text("File Name:").at(240, 120, 2655, 255).back(sysWindow),
         name,
         listBox("filfiles").at(240, 840, 2655, 1785).tab(1),
@@ -31,8 +24,7 @@ FormDesign FileDialog::design() const {
         comboBox("drvdrive").at(3240, 3120, 2775, 315).tab(4),
         button("cmdOK").text("OK").at(6360, 480, 1215, 495).defaultButton().tab(5),
         button("cmdcancel").text("Cancel").at(6360, 1200, 1215, 495).tab(6),
-    };
-    return d;
+    });
 }
 
 void FileDialog::wire() {
