@@ -1,3 +1,4 @@
+#include "record/pupilfile.h"
 #include "drawscript.h"
 #include "drillplay.h"
 
@@ -193,6 +194,24 @@ void TestDrillForms::questionsFromScriptedDraws() {
     QVERIFY(answerBox(f).text().isEmpty() && answerBox(f).hasFocus());
 }
 
+// The kind tag a record would be saved with, read back from the file's bytes.
+static PupilTag savedTag(int record) {
+    const QByteArray bytes = writePupilFile(currentRecord());
+    qsizetype at = 0;
+    for (int r = 1;; ++r) {
+        const auto tag = PupilTag(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8);
+        if (r == record) return tag;
+        at += 2;
+        switch (tag) {
+        case PupilTag::Empty: break;
+        case PupilTag::Int16: at += 2; break;
+        case PupilTag::Int32: at += 4; break;
+        case PupilTag::Double: at += 8; break;
+        case PupilTag::Text: at += 2 + (quint8(bytes[at]) | quint8(bytes[at + 1]) << 8); break;
+        }
+    }
+}
+
 void TestDrillForms::bestCellOfEveryCombination_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("cells");
@@ -244,7 +263,10 @@ void TestDrillForms::bestCellOfEveryCombination() {
     for (const RecordCell& cell : recordCells) {
         const CellValue& value = Module1.*cell.cell;
         if (QString::fromUtf8(cell.name) != best) QVERIFY2(value.isEmpty(), cell.name);
-        else QCOMPARE(value, asText ? CellValue::text(QStringLiteral("30")) : CellValue::number(30));
+        else {
+            QCOMPARE(value, asText ? CellValue::text(QStringLiteral("30")) : CellValue::number(30));
+            QCOMPARE(savedTag(cell.record), asText ? PupilTag::Text : PupilTag::Double);
+        }
     }
 }
 
