@@ -2,6 +2,10 @@
 
 #include "app/cover.h"
 #include "app/mainmenu.h"
+#include "column/ADD333.h"
+#include "column/ADD333b.h"
+#include "column/sub33.h"
+#include "column/sub33b.h"
 #include "ui/fonts.h"
 #include "ui/runtime.h"
 
@@ -17,6 +21,10 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<ADD333>();
+    add<ADD333b>();
+    add<sub33>();
+    add<sub33b>();
 }
 
 void startTrainer() {
