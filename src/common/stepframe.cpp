@@ -77,11 +77,6 @@ void StepFrame::clearQuestion() {
     step = 1;
 }
 
-void StepFrame::showBoxes(const char* active, std::initializer_list<const char*> alsoShown, const char* prompt,
-                          bool hold) {
-    showBoxes(active, std::vector<const char*>(alsoShown), prompt, hold);
-}
-
 void StepFrame::showBoxes(const char* active, const std::vector<const char*>& alsoShown, const char* prompt,
                           bool hold) {
     auto named = [](const char* a) { return [a](const char* b) { return std::strcmp(a, b) == 0; }; };

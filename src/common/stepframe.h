@@ -8,7 +8,6 @@
 #include "common/writtenframe.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace quillory {
@@ -53,8 +52,6 @@ protected:
     // unless `hold` keeps it closed; `alsoShown` visible; every other box
     // hidden; all but `active` in the box colour and disabled. The prompt goes
     // to text17.
-    void showBoxes(const char* active, std::initializer_list<const char*> alsoShown, const char* prompt,
-                   bool hold = false);
     void showBoxes(const char* active, const std::vector<const char*>& alsoShown, const char* prompt,
                    bool hold = false);
 
