@@ -5,21 +5,11 @@ namespace quillory {
 using namespace ui;
 
 FormDesign cover::design() const {
-    FormDesign d;
-    d.caption = QStringLiteral("QUILLORY");
-    d.left = 1035;
-    d.top = 1035;
-    d.clientWidth = 11880;
-    d.clientHeight = 8490;
-    d.backColour = sysWindow;
-    d.foreColour = sysWindowText;
-    d.picture = QStringLiteral(":/pictures/title.svg");
-    d.pictureWidth = 12020;
-    d.pictureHeight = 9500;
-    d.controls = {
-        button("Command1").text("Click here to start").at(240, 240, 4215, 735).font("Comic Sans MS", 18, bold).tab(0),
-    };
-    return d;
+    return formDesign("QUILLORY").at(1035, 1035).client(11880, 8490).back(sysWindow).fore(sysWindowText)
+        .image(":/pictures/title.svg", 12020, 9500)
+        .with({
+            button("Command1").text("Click here to start").at(240, 240, 4215, 735).font("Comic Sans MS", 18, bold).tab(0),
+        });
 }
 
 void cover::wire() { onClick("Command1", [this] { Command1_Click(); }); }

@@ -7,14 +7,7 @@ namespace quillory {
 using namespace ui;
 
 FormDesign mainmenu::design() const {
-    FormDesign d;
-    d.caption = QStringLiteral("MENU");
-    d.left = 1095;
-    d.top = 1470;
-    d.clientWidth = 11910;
-    d.clientHeight = 8520;
-    d.backColour = 0x00C000;
-    d.controls = {
+    return formDesign("MENU").at(1095, 1470).client(11910, 8520).back(0x00C000).with({
         label("Label1").text("MENU").at(4320, 120, 3255, 1335).back(0xFFC0FF).font("Comic Sans MS", 48, bold).bordered().centred(),
         label("Label2").text("What would you like to do today?").at(4200, 1560, 3615, 2175).back(0x0000FF)
             .font("Comic Sans MS", 24, bold).bordered().centred(),
@@ -26,8 +19,7 @@ FormDesign mainmenu::design() const {
         picture("Command7").image(":/pictures/multiplication.svg").at(480, 5400, 3255, 2895),
         picture("Command8").image(":/pictures/division.svg").at(8160, 5280, 3255, 2895),
         picture("Command9").image(":/pictures/twoplayer.svg").at(4320, 5400, 3255, 2895),
-    };
-    return d;
+    });
 }
 
 void mainmenu::wire() {

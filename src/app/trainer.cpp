@@ -1,11 +1,20 @@
 #include "app/trainer.h"
 
+#include "app/addmenu.h"
 #include "app/cover.h"
+#include "app/divmenu.h"
 #include "app/mainmenu.h"
+#include "app/mulmenu.h"
+#include "app/pairmenu.h"
+#include "app/submenu.h"
 #include "column/ADD333.h"
 #include "column/ADD333b.h"
 #include "column/sub33.h"
 #include "column/sub33b.h"
+#include "drills/factordrills.h"
+#include "drills/leveldrills.h"
+#include "drills/makedrills.h"
+#include "drills/timesdrills.h"
 #include "ui/fonts.h"
 #include "ui/runtime.h"
 
@@ -21,6 +30,22 @@ void add() {
 void registerForms() {
     add<cover>();
     add<mainmenu>();
+    add<addmenu>();
+    add<submenu>();
+    add<mulmenu>();
+    add<divmenu>();
+    add<pairmenu>();
+    add<add11>();
+    add<sub11>();
+    add<mul11>();
+    add<mentmul>();
+    add<div11>();
+    add<maketen>();
+    add<makeany>();
+    add<maketensub>();
+    add<makeanysub>();
+    add<maketentimes>();
+    add<maketendiv>();
     add<ADD333>();
     add<ADD333b>();
     add<sub33>();

@@ -14,7 +14,8 @@ void showBestTime(const CellValue& best) {
 }
 
 void endOfGo(int questions, CellValue& best, ui::Control& time, ui::Control& timer, StoreAs storeAs,
-             const std::function<void()>& start, const std::function<void()>& exit) {
+             const std::function<void()>& start, const std::function<void()>& exit,
+             const std::function<void()>& beforeAsking) {
     timer.setEnabled(false);
     const QString shown = time.caption();
     Module1.msgtext = QStringLiteral("You completed ") + QString::number(questions) + QStringLiteral(" questions in ") +
@@ -25,6 +26,7 @@ void endOfGo(int questions, CellValue& best, ui::Control& time, ui::Control& tim
         if (stored != 0) Module1.msgtext += QStringLiteral(" You have beaten your best time!!! ");
         best = storeAs == StoreAs::Double ? CellValue::number(t) : CellValue::text(shown);
     }
+    if (beforeAsking) beforeAsking();
     Module1.msgtext += QStringLiteral("Do you want another go ?");
     const int reply = ui::MsgBox(Module1.msgtext, ui::Buttons::YesNo);
     Module1.answer = CellValue::int32(reply);

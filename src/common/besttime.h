@@ -19,7 +19,10 @@ void showBestTime(const CellValue& best);
 // End of a go of `questions` questions: stops `timer`, compares the time shown
 // in `time` with `best` and stores a new best, then asks for another go and
 // runs `start` on Yes or `exit` on No. The reply is kept in Module1.answer.
+// `beforeAsking`, when given, runs once the best is stored and before the
+// question is asked (a drill that blanks its time label meanwhile).
 void endOfGo(int questions, CellValue& best, ui::Control& time, ui::Control& timer, StoreAs storeAs,
-             const std::function<void()>& start, const std::function<void()>& exit);
+             const std::function<void()>& start, const std::function<void()>& exit,
+             const std::function<void()>& beforeAsking = {});
 
 }  // namespace quillory

@@ -124,7 +124,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         break;
     }
     case ControlKind::Button: {
-        auto* b = new QPushButton(d.caption, parent);
+        auto* b = new ButtonWidget(d.caption, parent);
         b->setAutoDefault(false);
         b->installEventFilter(new KeyHook(*this));
         connect(b, &QPushButton::clicked, this, [this] { fireClick(); });
@@ -424,10 +424,10 @@ void run(const std::function<void(int)>& handler, int index) {
 }  // namespace
 
 void Control::fireClick() {
-    if (!dead_ && enabled_) run(onClick, index_);
+    if (!dead_ && enabled_ && !form_.covered()) run(onClick, index_);
 }
 void Control::fireDblClick() {
-    if (!dead_ && enabled_) run(onDblClick, index_);
+    if (!dead_ && enabled_ && !form_.covered()) run(onDblClick, index_);
 }
 void Control::fireChange() {
     if (!dead_) run(onChange, index_);
@@ -437,7 +437,7 @@ void Control::fireTimer() {
 }
 
 bool Control::fireKeyPress(int& keyAscii) {
-    if (dead_) return false;
+    if (dead_ || form_.covered()) return false;
     if (onKeyPress) {
         auto copy = onKeyPress;
         const int i = index_;

@@ -145,7 +145,24 @@ struct FormDesign {
     QString picture;
     int pictureWidth = 0, pictureHeight = 0;  // twips
     std::vector<ControlDesign> controls;
+
+    FormDesign& titled(const char* c) { caption = QString::fromUtf8(c); return *this; }
+    FormDesign& at(int l, int t) { left = l; top = t; return *this; }
+    FormDesign& client(int w, int h) { clientWidth = w; clientHeight = h; return *this; }
+    FormDesign& back(Colour c) { backColour = c; return *this; }
+    FormDesign& fore(Colour c) { foreColour = c; return *this; }
+    FormDesign& font(const FontSpec& f) { fontSpec = f; return *this; }
+    FormDesign& image(const char* resource, int w, int h) {
+        picture = QString::fromUtf8(resource);
+        pictureWidth = w;
+        pictureHeight = h;
+        return *this;
+    }
+    FormDesign& with(std::vector<ControlDesign> rows) { controls = std::move(rows); return *this; }
 };
+
+// A form's design: form("MENU").at(1095, 1470).client(11910, 8520).back(0x00C000).with({...})
+inline FormDesign formDesign(const char* caption) { return FormDesign().titled(caption); }
 
 // Twips to device-independent pixels: 15 twips to the pixel.
 inline int px(int twips) { return (twips >= 0 ? twips + 7 : twips - 7) / 15; }

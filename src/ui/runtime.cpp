@@ -134,6 +134,12 @@ void Form::discard() {
 
 bool Form::isVisible() const { return loaded() && state_->window && state_->window->isVisible(); }
 
+bool Form::covered() const {
+    for (Form* f : FormRuntime::get().loadedForms())
+        if (f->owner_ == this) return true;
+    return false;
+}
+
 bool Form::active() const { return FormRuntime::get().activeForm() == this; }
 
 Control& Form::c(const QString& name, int index) {
@@ -270,6 +276,14 @@ void FormRuntime::setPlatform(Platform* platform) { platform_ = platform; }
 void FormRuntime::registerForm(const QString& name, Factory factory) { factories_[name] = std::move(factory); }
 
 bool FormRuntime::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
+
+void FormRuntime::unregisterForm(const QString& name) {
+    factories_.erase(name);
+    auto existing = instances_.find(name);
+    if (existing == instances_.end()) return;
+    existing->second->discard();
+    instances_.erase(existing);
+}
 
 Form* FormRuntime::form(const QString& name) {
     auto existing = instances_.find(name);

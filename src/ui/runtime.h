@@ -59,6 +59,9 @@ public:
     void Load();
 
     bool loaded() const { return state_ != nullptr; }
+    // Whether a form shown over this one is still open: until it closes, this
+    // form takes no click, key or close of its window.
+    bool covered() const;
     bool isVisible() const;
     bool active() const;
 
@@ -126,6 +129,8 @@ public:
     using Factory = std::function<std::unique_ptr<Form>()>;
     void registerForm(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const;
+    // Tests: forgets a form, as if it were not built; its instance is discarded.
+    void unregisterForm(const QString& name);
     // The default instance of a registered form, created on first use; null
     // when no such form is built.
     Form* form(const QString& name);

@@ -4,14 +4,28 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <cmath>
 
 namespace quillory::ui {
+
+namespace {
+// Each picture is parsed once for the run; forms are loaded and unloaded often.
+QSvgRenderer& svg(const QString& resource) {
+    static QHash<QString, QSvgRenderer*> cache;
+    QSvgRenderer*& renderer = cache[resource];
+    if (!renderer) renderer = new QSvgRenderer(resource);
+    return *renderer;
+}
+}  // namespace
 
 QColor toQColor(Colour colour, QPalette::ColorRole fallback) {
     const QPalette palette = QApplication::palette();
@@ -39,6 +53,16 @@ QFont toQFont(const FontSpec& spec, const FontSpec& formFont) {
     return font;
 }
 
+namespace {
+// Where a line's end falls in pixels. The old toolkit's lines fill whole
+// pixels, so an odd-width pen is centred on a pixel and an even one on a pixel
+// edge; otherwise a one-pixel line would smear over two rows at half strength.
+QPointF lineEnd(int xTwips, int yTwips, int width) {
+    auto snap = [width](int t) { return width % 2 ? std::floor(t / 15.0) + 0.5 : std::round(t / 15.0); };
+    return {snap(xTwips), snap(yTwips)};
+}
+}  // namespace
+
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr), form_(form), picture_(design.picture),
       pictureSize_(px(design.pictureWidth), px(design.pictureHeight)) {
@@ -57,7 +81,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!picture_.isEmpty()) {
-        QSvgRenderer renderer(picture_);
+        QSvgRenderer& renderer = svg(picture_);
         const QSize size = pictureSize_.isEmpty() ? this->size() : pictureSize_;
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
@@ -67,7 +91,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
         painter.setBrush(op.fill == noColour ? QBrush(Qt::NoBrush) : QBrush(toQColor(op.fill)));
         switch (op.kind) {
         case DrawOp::Kind::Line:
-            painter.drawLine(QPointF(op.x1 / 15.0, op.y1 / 15.0), QPointF(op.x2 / 15.0, op.y2 / 15.0));
+            painter.drawLine(lineEnd(op.x1, op.y1, op.width), lineEnd(op.x2, op.y2, op.width));
             break;
         case DrawOp::Kind::Rect:
         case DrawOp::Kind::FilledRect:
@@ -91,6 +115,7 @@ void FormWindow::paintEvent(QPaintEvent*) {
 void FormWindow::closeEvent(QCloseEvent* event) {
     // The runtime decides: each screen treats the frame's close button as its own way out.
     event->ignore();
+    if (form_.covered()) return;
     Form* f = &form_;
     FormRuntime::get().dispatch([f] { f->closeRequested(); });
 }
@@ -117,6 +142,22 @@ void LabelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && doubleClicked) doubleClicked();
 }
 
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect room = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    if (option.text.isEmpty() || fontMetrics().horizontalAdvance(option.text) <= room.width()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    const QString caption = option.text;
+    option.text.clear();
+    QStylePainter painter(this);
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
 void PictureWidget::setResource(const QString& resource) {
     resource_ = resource;
     update();
@@ -127,7 +168,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (resource_.endsWith(QStringLiteral(".svg"))) {
-        QSvgRenderer renderer(resource_);
+        QSvgRenderer& renderer = svg(resource_);
         renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
         renderer.render(&painter, QRectF(rect()));
     } else {
@@ -172,8 +213,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     painter.setPen(pen);
     if (kind_ == ControlKind::Line) {
         const QPoint origin = geometry().topLeft();
-        painter.drawLine(QPointF(x1_ / 15.0 - origin.x(), y1_ / 15.0 - origin.y()),
-                         QPointF(x2_ / 15.0 - origin.x(), y2_ / 15.0 - origin.y()));
+        painter.drawLine(lineEnd(x1_, y1_, borderWidth_) - origin, lineEnd(x2_, y2_, borderWidth_) - origin);
         return;
     }
     QBrush brush(Qt::NoBrush);

@@ -51,6 +51,7 @@ void TestMainMenu::newWithANameOpensTheRecord_data() {
     QTest::newRow("a name") << "Ann Smith" << true;
     QTest::newRow("three blanks are a name") << "   " << true;
     QTest::newRow("empty name") << "" << false;  // also what Cancel returns
+    QTest::newRow("a name too long for the pupil file") << QString(300, u'n') << true;
 }
 
 void TestMainMenu::newWithANameOpensTheRecord() {
@@ -60,7 +61,7 @@ void TestMainMenu::newWithANameOpensTheRecord() {
     Module1.bestadd1 = CellValue::number(40);
     platform().type(typed, QStringLiteral("Please enter your full name."));
     test::click(menu.c("Command2"));
-    QCOMPARE(Module1.pupilname, CellValue::text(typed));
+    QCOMPARE(Module1.pupilname, CellValue::text(typed.left(mainmenu::maxNameLength)));
     QCOMPARE(int(Module1.pupilactive), opens ? 1 : 0);
     QCOMPARE(menu.c("Command2").enabled(), !opens);
     QCOMPARE(menu.c("Command3").enabled(), !opens);

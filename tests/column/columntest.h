@@ -1,6 +1,6 @@
 #pragma once
-// What the column tests share: draws that set a chosen question, entries typed
-// into the real boxes, and a stand-in for a topic menu not built in this run.
+// What the column tests share: draws that set a chosen question, and entries
+// typed into the real boxes.
 
 #include "fixture.h"
 
@@ -43,23 +43,13 @@ inline void pasteAndEnter(ui::Control& box, const QString& text) {
     pressEnter(box);
 }
 
-// Registers an empty form under a topic menu's name unless the real menu is
-// built, so Exit has a form to show.
-inline void ensureMenu(const char* name) {
-    class standIn : public ui::Form {
-    public:
-        explicit standIn(const char* n) : Form(n) {}
-        ui::FormDesign design() const override {
-            ui::FormDesign d;
-            d.caption = name();
-            d.clientWidth = 3000;
-            d.clientHeight = 3000;
-            return d;
-        }
-    };
-    auto& rt = ui::FormRuntime::get();
-    if (!rt.isRegistered(QString::fromUtf8(name)))
-        rt.registerForm(QString::fromUtf8(name), [name] { return std::make_unique<standIn>(name); });
+// A control named as the tests write it: "Text11", or "answers5" and
+// "answerbox1" for the members of the two arrays of the partial forms.
+inline ui::Control& control(ui::Form& f, const QString& name) {
+    for (const char* array : {"answerbox", "answers"})
+        if (name.startsWith(QLatin1String(array)) && name.size() == int(qstrlen(array)) + 1)
+            return f.c(array, name.back().digitValue());
+    return f.c(name);
 }
 
 }  // namespace quillory::test

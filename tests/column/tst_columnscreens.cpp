@@ -47,17 +47,11 @@ void TestColumnScreens::midQuestion() {
     f.Show();
     test::click(f.c("Command11"));
     for (int tick = 0; tick < 17; ++tick) f.c("Timer1").fireTimer();
-    auto control = [&](const QString& where) -> Control& {
-        for (const char* array : {"answers", "answerbox"})
-            if (where.startsWith(QLatin1String(array)) && where.size() == int(qstrlen(array)) + 1)
-                return f.c(array, where.back().digitValue());
-        return f.c(where);
-    };
     for (const QString& move : moves) {
-        if (move.contains(u'=')) test::enter(control(move.section(u'=', 0, 0)), move.section(u'=', 1));
+        if (move.contains(u'=')) test::enter(test::control(f, move.section(u'=', 0, 0)), move.section(u'=', 1));
         else test::click(f.c(move));
     }
-    Control& box = control(open);
+    Control& box = test::control(f, open);
     QVERIFY(box.enabled());
     const QImage image = f.image();
     QCOMPARE(image.size(), f.window()->size());

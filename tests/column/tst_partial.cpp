@@ -16,12 +16,6 @@ const Screen addition{{"Add the hundreds.", "Add the tens.", "Add the units."},
 const Screen subtraction{{"Subtract the hundreds.", "Subtract the tens.", "Subtract the units."},
                          {{"text1", "text10"}, {"text3", "text4"}, {"Text5", "text2"}}};
 
-// "answers5" or "answerbox1" as the control it names.
-Control& boxNamed(Form& f, const QString& where) {
-    const bool total = where.startsWith(QStringLiteral("answerbox"));
-    const QString array = total ? QStringLiteral("answerbox") : QStringLiteral("answers");
-    return f.c(array, where.mid(array.size()).toInt());
-}
 // The column a partial-result box belongs to (0 hundreds, 1 tens, 2 units), -1 for the answer.
 int columnOf(const QString& where) {
     if (where.startsWith(QStringLiteral("answerbox"))) return -1;
@@ -100,7 +94,7 @@ void TestPartial::walk() {
         const QString where = move.section(u'=', 0, 0);
         const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
         const bool wrong = move.endsWith(QStringLiteral(" wrong"));
-        Control& box = boxNamed(f, where);
+        Control& box = test::control(f, where);
         for (Control* other : allBoxes(f)) {
             QCOMPARE(other->enabled(), other == &box);
             QCOMPARE(other->backColour(), other == &box ? 0x00FFFFu : 0x8080FFu);
@@ -171,7 +165,7 @@ void TestPartial::entryIsJudgedOnlyOnEnter() {
     if (box == u"answers5")
         for (int index : {1, 2, 3}) test::enter(f.c("answers", index), index == 1 ? QStringLiteral("7") : QStringLiteral("0"));
     const int beeps = platform().beeps;
-    Control& b = boxNamed(f, box);
+    Control& b = test::control(f, box);
     test::typeInto(b, typed);
     if (enter) test::pressEnter(b);
     QCOMPARE(b.text(), after);
@@ -200,14 +194,14 @@ void TestPartial::fifthQuestionEndsTheGoOnTheSharedCell() {
         f.c("Timer1").fireTimer();
         if (question == 5) {
             platform().answer(vbYes, QStringLiteral("You completed 5 questions in 5 seconds.Do you want another go ?"));
-            platform().whenShown = [&](const test::ScriptedPlatform::Box&) {
+            platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
                 QVERIFY(!f.c("Command10").visible());
                 QVERIFY(!f.c("Timer1").enabled());
             };
             test::scriptPraise(platform(), 1);
             test::scriptPartialDifference(platform(), 523, 278);  // the new go's first question
         }
-        for (const QString& move : moves) test::enter(boxNamed(f, move.section(u'=', 0, 0)), move.section(u'=', 1));
+        for (const QString& move : moves) test::enter(test::control(f, move.section(u'=', 0, 0)), move.section(u'=', 1));
         if (question < 5) {
             test::scriptPartialDifference(platform(), 300, 299);
             test::click(f.c("Command10"));

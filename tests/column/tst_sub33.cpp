@@ -158,7 +158,6 @@ void TestSub33::clicksWithNoExchangeDueChangeNothing() {
 
 // A form shown again still holds the question of its earlier visit; a click before Start must not act on it.
 void TestSub33::clicksBeforeStartChangeNothing() {
-    test::ensureMenu("submenu");
     sub33& f = start(502, 137);
     test::click(f.c("Command22"));
     QVERIFY(!f.loaded());

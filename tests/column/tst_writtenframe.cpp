@@ -30,6 +30,8 @@ private Q_SLOTS:
     void activationShowsTheSharedBestTime();
     void exitMidGoReturnsToTheMenuAndStoresNothing_data();
     void exitMidGoReturnsToTheMenuAndStoresNothing();
+    void aGoFromTheMenuButtonBackToTheMenu_data();
+    void aGoFromTheMenuButtonBackToTheMenu();
 
 private:
     test::ScriptedPlatform& platform() { return screens_->platform(); }
@@ -152,7 +154,6 @@ void TestWrittenFrame::fifthQuestionEndsTheGo() {
     QFETCH(int, reply);
     QFETCH(QString, message);
     QFETCH(CellValue, stored);
-    test::ensureMenu("addmenu");
     Module1.bestadd333 = best;
     if (best.num() > 0)
         platform().answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(best.num()));
@@ -161,7 +162,7 @@ void TestWrittenFrame::fifthQuestionEndsTheGo() {
         for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
         if (question == 5) {
             platform().answer(reply, message);
-            platform().whenShown = [&](const test::ScriptedPlatform::Box&) {
+            platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
                 QVERIFY(!f.c("Command10").visible());
                 QVERIFY(!f.c("Timer1").enabled());
                 QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
@@ -242,8 +243,6 @@ void TestWrittenFrame::exitMidGoReturnsToTheMenuAndStoresNothing() {
     QFETCH(QString, name);
     QFETCH(QString, menu);
     QFETCH(bool, closeButton);
-    test::ensureMenu("addmenu");
-    test::ensureMenu("submenu");
     Form* f = FormRuntime::get().form(name);
     f->Show();
     test::click(f->c("Command11"));
@@ -254,6 +253,58 @@ void TestWrittenFrame::exitMidGoReturnsToTheMenuAndStoresNothing() {
     QVERIFY(FormRuntime::get().form(menu)->active());
     QVERIFY(Module1.bestadd333.isEmpty() && Module1.bestsub33.isEmpty());
     QVERIFY(!FormRuntime::get().ended());
+}
+
+void TestWrittenFrame::aGoFromTheMenuButtonBackToTheMenu_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QStringList>("moves");  // the right entries of one question
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("Carry method") << "addmenu" << "Command2" << "ADD333" << QList<int>{100, 100, 100}
+        << QStringList{"Text11=0", "Text12=0", "Text13=3"} << "bestadd333";
+    QTest::newRow("addition HTU method") << "addmenu" << "Command9" << "ADD333b" << QList<int>{100, 100, 100}
+        << QStringList{"answers1=3", "answers2=0", "answers3=0", "answers5=0", "answers6=0", "answers8=0",
+                       "answerbox1=3", "answerbox2=0", "answerbox3=0"} << "bestadd333";
+    QTest::newRow("Borrow method") << "submenu" << "Command6" << "sub33" << QList<int>{587, 123}
+        << QStringList{"Text11=4", "Text12=6", "Text13=4"} << "bestsub33";
+    QTest::newRow("subtraction HTU method") << "submenu" << "Command13" << "sub33b" << QList<int>{300, 299}
+        << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
+                       "answerbox2=1"} << "bestsub33";
+}
+
+void TestWrittenFrame::aGoFromTheMenuButtonBackToTheMenu() {
+    QFETCH(QString, menu);
+    QFETCH(QString, button);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, moves);
+    QFETCH(QString, cell);
+    auto script = [&] {
+        if (name == u"ADD333" || name == u"ADD333b") test::scriptAddition(platform(), numbers[0], numbers[1], numbers[2]);
+        else if (name == u"sub33") test::scriptColumnSubtraction(platform(), numbers[0], numbers[1]);
+        else test::scriptPartialDifference(platform(), numbers[0], numbers[1]);
+    };
+    Form& m = *FormRuntime::get().form(menu);
+    m.Show();
+    test::click(m.c(button));
+    Form& f = *FormRuntime::get().form(name);
+    QVERIFY(f.active() && !m.loaded());
+    script();
+    test::click(f.c("Command11"));
+    for (int question = 1; question <= 5; ++question) {
+        for (int tick = 0; tick < 4; ++tick) f.c("Timer1").fireTimer();
+        if (question == 5) platform().answer(vbNo, QStringLiteral("You completed 5 questions in 20 seconds.Do you want another go ?"));
+        for (const QString& move : moves) test::enter(test::control(f, move.section(u'=', 0, 0)), move.section(u'=', 1));
+        if (question < 5) {
+            script();
+            test::click(f.c("Command10"));
+        }
+    }
+    QCOMPARE(bestCell(cell), CellValue::number(20));
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(menu)->active());
 }
 
 QTEST_MAIN(TestWrittenFrame)

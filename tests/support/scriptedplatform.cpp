@@ -23,7 +23,7 @@ void ScriptedPlatform::draws(std::initializer_list<double> fractions) {
 
 int ScriptedPlatform::messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title) {
     shown.append(Box{false, text, buttons, icon, titleOr(title)});
-    if (whenShown) whenShown(shown.last());
+    if (whileShown) whileShown(shown.last());
     if (replies_.empty()) {
         fail(QStringLiteral("unscripted message box: \"%1\"").arg(text));
         return buttons == ui::Buttons::YesNo ? ui::vbNo : ui::vbOK;
@@ -37,7 +37,7 @@ int ScriptedPlatform::messageBox(const QString& text, ui::Buttons buttons, ui::I
 
 QString ScriptedPlatform::inputBox(const QString& prompt, const QString& title) {
     shown.append(Box{true, prompt, ui::Buttons::OK, ui::Icon::None, titleOr(title)});
-    if (whenShown) whenShown(shown.last());
+    if (whileShown) whileShown(shown.last());
     if (inputs_.empty()) {
         fail(QStringLiteral("unscripted input box: \"%1\"").arg(prompt));
         return {};

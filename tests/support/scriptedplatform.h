@@ -49,6 +49,8 @@ public:
     bool scriptUsed() const { return replies_.empty() && inputs_.empty(); }
 
     QList<Box> shown;
+    // Runs as each box is shown, before its reply: to look at the screen under the box.
+    std::function<void(const Box&)> whileShown;
     QString drawLog;  // 'F' for a fresh draw, 'N' for a next draw
     int beeps = 0;
     bool quitCalled = false;

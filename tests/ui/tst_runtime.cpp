@@ -97,6 +97,7 @@ private Q_SLOTS:
     void timerTicksOnlyWhileEnabled();
     void firstFocusFollowsTabOrder();
     void backgroundDrawingSurvivesAFormShownOver();
+    void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
     void comicSansIsComicNeue();
@@ -229,6 +230,25 @@ void TestRuntime::backgroundDrawingSurvivesAFormShownOver() {
     QCOMPARE(image.pixelColor(px(5200), px(3300)), QColor(Qt::blue));       // inside the quarter pie
     QCOMPARE(image.pixelColor(px(4800), px(3700)), QColor(0, 0xC0, 0));     // outside it: the form's green
     QCOMPARE(image.pixelColor(px(600), px(300)), QColor(0xFF, 0xC0, 0xFF));  // the label stays above
+}
+
+void TestRuntime::aFormBelowAnotherTakesNoInput() {
+    probe& p = form<probe>();
+    p.Show();
+    board& b = form<board>();
+    b.ShowOver(p);
+    QVERIFY(p.covered());
+    test::click(p.c("Command1"));
+    test::typeInto(p.c("Text1"), QStringLiteral("7"));
+    p.window()->close();
+    QCOMPARE(p.c("Label1").caption(), QStringLiteral("start"));
+    QVERIFY(p.keys.isEmpty());
+    QCOMPARE(p.c("Text1").text(), QString());
+    QVERIFY(p.loaded());
+    test::click(b.c("EXIT"));
+    QVERIFY(!p.covered());
+    test::click(p.c("Command1"));
+    QCOMPARE(p.c("Label1").caption(), QStringLiteral("clicked"));
 }
 
 void TestRuntime::nothingRunsAfterTheProgramEnds() {

@@ -1,0 +1,62 @@
+#pragma once
+// Playing a drill through its real widgets: the answer worked out from the
+// question on the screen, typed into the answer box and entered.
+
+#include "common/numbers.h"
+#include "fixture.h"
+
+
+namespace quillory::test {
+
+inline ui::Form& drill(const QString& name) { return *ui::FormRuntime::get().form(name); }
+
+inline ui::Control& answerBox(ui::Form& f) {
+    return f.c("Text5").kind() == ui::ControlKind::TextBox ? f.c("Text5") : f.c("text3");
+}
+
+inline double shown(ui::Form& f, const char* control) { return numval(f.c(control).caption()); }
+
+// The right answer to the question on the screen.
+inline QString solve(ui::Form& f) {
+    const double a = shown(f, "text1");
+    const auto right = [&]() -> double {
+        const QString n = f.name();
+        if (n == u"add11") return a + shown(f, "text3");
+        if (n == u"sub11") return a - shown(f, "text3");
+        if (n == u"mul11" || n == u"mentmul") return a * shown(f, "text3");
+        if (n == u"div11") return a / shown(f, "text3");
+        if (n == u"maketen" || n == u"makeany") return shown(f, "Text5") - a;
+        if (n == u"maketensub" || n == u"makeanysub") return a - shown(f, "Text5");
+        if (n == u"maketentimes") return shown(f, "Text5") / a;
+        return a / shown(f, "Text5");  // maketendiv
+    };
+    return plaintext(right());
+}
+
+inline void enter(ui::Form& f, const QString& typed) {
+    ui::Control& box = answerBox(f);
+    typeInto(box, typed);
+    pressEnter(box);
+}
+
+inline void tick(ui::Form& f, int times) {
+    for (int i = 0; i < times; ++i) f.c("Timer1").fireTimer();
+}
+
+// Clicks Start and answers ten questions right, the clock ticking `seconds`
+// in all; the end-of-go box must already be scripted.
+inline void playGo(ui::Form& f, int seconds, bool clickStart = true) {
+    if (clickStart) click(f.c("Command11"));
+    for (int q = 0; q < 10; ++q) {
+        tick(f, seconds / 10 + (q < seconds % 10 ? 1 : 0));
+        enter(f, solve(f));
+    }
+}
+
+inline QString completed(int seconds, bool beaten) {
+    return QStringLiteral("You completed 10 questions in ") + QString::number(seconds) + QStringLiteral(" seconds.") +
+           (beaten ? QStringLiteral(" You have beaten your best time!!! ") : QString()) +
+           QStringLiteral("Do you want another go ?");
+}
+
+}  // namespace quillory::test

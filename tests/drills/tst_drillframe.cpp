@@ -1,0 +1,219 @@
+#include "drillplay.h"
+#include "drills/leveldrills.h"
+
+#include <QTimer>
+
+using namespace quillory;
+using namespace quillory::ui;
+using namespace quillory::test;
+
+// The frame that every drill shares, driven through the addition drill.
+class TestDrillFrame : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() {
+        screens_ = std::make_unique<Screens>();
+        Module1.addlevel = CellValue::int16(1);
+        Module1.addneg = CellValue::int16(0);
+        Module1.adddec = CellValue::int16(0);
+    }
+    void cleanup() { screens_.reset(); }
+
+    void aWholeGoOfTenRightAnswers();
+    void theBestTimeCheck_data();
+    void theBestTimeCheck();
+    void yesStartsANewGoAtOnce();
+    void exitMidGoStoresNothingAndStopsTheClock();
+    void theWindowCloseButtonIsExit();
+    void enterOnlyFilter_data();
+    void enterOnlyFilter();
+    void aWrongAnswerCostsTwoSecondsOnTopOfTheTicks();
+
+private:
+    ScriptedPlatform& platform() { return screens_->platform(); }
+    Form& addition() {
+        Form& f = drill(QStringLiteral("add11"));
+        f.Show();
+        return f;
+    }
+    std::unique_ptr<Screens> screens_;
+};
+
+void TestDrillFrame::aWholeGoOfTenRightAnswers() {
+    Form& f = addition();
+    QVERIFY(platform().shown.isEmpty());  // no best time yet, so nothing is said
+    QVERIFY(f.c("Command12").hasFocus());
+    QVERIFY(f.c("Command11").enabled());
+    QVERIFY(!f.c("Text5").enabled());
+
+    click(f.c("Command11"));
+    QVERIFY(!f.c("Command11").enabled());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
+    QVERIFY(f.c("Timer1").enabled());
+    QVERIFY(f.c("Text5").enabled() && f.c("Text5").hasFocus());
+    QVERIFY(!f.c("text1").caption().isEmpty() && !f.c("text3").caption().isEmpty());
+
+    for (int q = 1; q <= 9; ++q) {
+        tick(f, 4);
+        enter(f, solve(f));
+        QCOMPARE(f.c("score").caption(), QString::number(q));
+        QCOMPARE(f.c("Text5").text(), QString());
+    }
+    tick(f, 4);
+    const QString last = solve(f);
+    platform().whileShown = [&](const ScriptedPlatform::Box&) {
+        QVERIFY(!f.c("Timer1").enabled());
+        QCOMPARE(f.c("score").caption(), QStringLiteral("10"));
+        QCOMPARE(f.c("Text5").text(), last);  // the last answer stays while the box is up
+        QVERIFY(f.c("Text5").enabled());
+    };
+    platform().answer(vbNo, completed(40, false));
+    enter(f, last);
+
+    QCOMPARE(platform().beeps, 10);
+    QCOMPARE(platform().shown.last().buttons, Buttons::YesNo);
+    QCOMPARE(platform().shown.last().title, QStringLiteral("quillory"));
+    QCOMPARE(Module1.msgtext, completed(40, false));
+    QCOMPARE(Module1.bestadd1, CellValue::number(40));
+    QCOMPARE(Module1.answer, CellValue::int32(vbNo));
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
+}
+
+void TestDrillFrame::theBestTimeCheck_data() {
+    QTest::addColumn<CellValue>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<bool>("beaten");
+    QTest::addColumn<CellValue>("after");
+    QTest::newRow("empty cell: the first time is stored, nothing said") << CellValue() << 40 << false << CellValue::number(40);
+    QTest::newRow("0 from NEW behaves as empty") << CellValue::int16(0) << 40 << false << CellValue::number(40);
+    QTest::newRow("35 beats 40") << CellValue::number(40) << 35 << true << CellValue::number(35);
+    QTest::newRow("a tie of 40 is not a new best") << CellValue::number(40) << 40 << false << CellValue::number(40);
+    QTest::newRow("45 is slower than 40") << CellValue::number(40) << 45 << false << CellValue::number(40);
+    QTest::newRow("a best kept as the text 40 reads as 40") << CellValue::text(QStringLiteral("40")) << 35 << true << CellValue::number(35);
+}
+
+void TestDrillFrame::theBestTimeCheck() {
+    QFETCH(CellValue, stored);
+    QFETCH(int, seconds);
+    QFETCH(bool, beaten);
+    QFETCH(CellValue, after);
+    Module1.bestadd1 = stored;
+    const bool announced = stored.num() > 0;
+    if (announced) platform().answerOk(QStringLiteral("Your best time is  40 seconds."));
+    Form& f = addition();
+    QCOMPARE(platform().shown.size(), announced ? 1 : 0);
+    if (announced) QCOMPARE(platform().shown.first().buttons, Buttons::OK);
+    QVERIFY(f.c("Command11").enabled());
+
+    platform().answer(vbNo, completed(seconds, beaten));
+    playGo(f, seconds);
+    QCOMPARE(Module1.bestadd1, after);
+    QVERIFY(platform().scriptUsed());
+}
+
+void TestDrillFrame::yesStartsANewGoAtOnce() {
+    Form& f = addition();
+    platform().answer(vbYes, completed(30, false));
+    playGo(f, 30);
+    QCOMPARE(Module1.bestadd1, CellValue::number(30));
+    QCOMPARE(Module1.answer, CellValue::int32(vbYes));
+    QCOMPARE(platform().shown.size(), 1);  // the best time is not announced again
+    QVERIFY(f.loaded());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
+    QVERIFY(!f.c("Command11").enabled());
+    QVERIFY(f.c("Text5").enabled() && f.c("Text5").text().isEmpty());
+    tick(f, 1);
+    QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
+
+    // The second go is timed against the first.
+    platform().answer(vbNo, completed(25, true));
+    playGo(f, 24, false);
+    QCOMPARE(Module1.bestadd1, CellValue::number(25));
+}
+
+void TestDrillFrame::exitMidGoStoresNothingAndStopsTheClock() {
+    Module1.bestadd1 = CellValue::number(90);
+    platform().answerOk();
+    Form& f = addition();
+    click(f.c("Command11"));
+    for (int q = 0; q < 3; ++q) {
+        tick(f, 2);
+        enter(f, solve(f));
+    }
+    QPointer<QTimer> clock = f.c("Timer1").qtimer();
+    click(f.c("Command12"));
+    QVERIFY(!f.loaded());
+    QVERIFY(!clock || !clock->isActive());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
+    QCOMPARE(Module1.bestadd1, CellValue::number(90));
+    QCOMPARE(platform().shown.size(), 1);
+}
+
+void TestDrillFrame::theWindowCloseButtonIsExit() {
+    Form& f = addition();
+    click(f.c("Command11"));
+    f.window()->close();
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
+    QVERIFY(!FormRuntime::get().ended());
+}
+
+void TestDrillFrame::enterOnlyFilter_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("timeAdded");  // -1: right
+    QTest::newRow("07 cleared without cost") << "07" << 0;
+    QTest::newRow("blank before 7 cleared") << " 7" << 0;
+    QTest::newRow("blank after 7 cleared") << "7 " << 0;
+    QTest::newRow("-0 cleared") << "-0" << 0;
+    QTest::newRow("0.0 cleared") << "0.0" << 0;
+    QTest::newRow("empty box cleared") << "" << 0;
+    QTest::newRow("12a cleared") << "12a" << 0;
+    QTest::newRow("+3 cleared") << "+3" << 0;
+    QTest::newRow("1.50 cleared") << "1.50" << 0;
+    QTest::newRow("3. cleared") << "3." << 0;
+    QTest::newRow("0 marked wrong") << "0" << 2;
+    QTest::newRow("12 marked wrong") << "12" << 2;
+    QTest::newRow("-3 marked wrong") << "-3" << 2;
+    QTest::newRow("0.7 marked wrong") << "0.7" << 2;
+    QTest::newRow("8 marked right") << "8" << -1;
+}
+
+void TestDrillFrame::enterOnlyFilter() {
+    QFETCH(QString, typed);
+    QFETCH(int, timeAdded);
+    Form& f = addition();
+    platform().draws({1.5 / 4, 3.5 / 8, 3.5 / 5});  // level 1 kind 2: 4 + 4
+    click(f.c("Command11"));
+    QCOMPARE(f.c("text1").caption() + u'+' + f.c("text3").caption(), QStringLiteral("4+4"));
+    platform().draws({0.5 / 4, 6.5 / 9});  // the question after a right answer, kind 1: 7 + 1
+    tick(f, 3);
+    typeInto(f.c("Text5"), typed);
+    QCOMPARE(f.c("Text5").text(), typed);  // keys other than Enter are left alone
+    pressEnter(f.c("Text5"));
+    QCOMPARE(f.c("Text5").text(), QString());
+    QCOMPARE(f.c("time").caption(), QString::number(3 + std::max(timeAdded, 0)));
+    QCOMPARE(f.c("score").caption(), timeAdded < 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    QCOMPARE(platform().beeps, timeAdded < 0 ? 1 : 0);
+    QCOMPARE(f.c("text1").caption(), timeAdded < 0 ? QStringLiteral("7") : QStringLiteral("4"));
+    QVERIFY(f.c("Text5").hasFocus());
+}
+
+void TestDrillFrame::aWrongAnswerCostsTwoSecondsOnTopOfTheTicks() {
+    Form& f = addition();
+    click(f.c("Command11"));
+    const QString question = f.c("text1").caption() + u'+' + f.c("text3").caption();
+    tick(f, 3);
+    enter(f, QStringLiteral("99"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("5"));
+    tick(f, 1);
+    enter(f, QStringLiteral("98"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("8"));
+    QCOMPARE(f.c("text1").caption() + u'+' + f.c("text3").caption(), question);
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+}
+
+QTEST_MAIN(TestDrillFrame)
+#include "tst_drillframe.moc"
