@@ -238,6 +238,10 @@ void Control::setEnabled(bool enabled) {
             timer_->stop();
         }
     }
+    // Closing the control that has the focus leaves the focus nowhere, as the old
+    // toolkit did, instead of handing it on down the tab order: a stray Enter
+    // must not land on whatever button comes next (an exercise's Exit).
+    if (!enabled && hasFocus()) widget_->clearFocus();
     if (widget_) widget_->setEnabled(enabled);
 }
 

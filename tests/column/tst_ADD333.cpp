@@ -88,7 +88,8 @@ void TestADD333::walk() {
     }
     QCOMPARE(f.c("text17").caption(), QStringLiteral("That's brainy !"));
     QVERIFY(f.c("Command10").visible());
-    QVERIFY(!f.c("Command10").hasFocus());
+    // Nothing has the focus: the next Enter must not reach Exit and end the go.
+    QCOMPARE(f.window()->focusWidget(), nullptr);
     QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
 }
 

@@ -52,7 +52,9 @@ private:
             QCOMPARE(b.enabled(), i + 1 == step && !held);
             QCOMPARE(b.backColour(), i + 1 == step ? 0x00FFFFu : 0xC0C0FFu);
         }
-        if (!held) QVERIFY(f.c(box).hasFocus());
+        // A box waiting for an exchange leaves the focus with nothing, so an Enter cannot reach Exit.
+        if (held) QCOMPARE(f.window()->focusWidget(), nullptr);
+        else QVERIFY(f.c(box).hasFocus());
         QCOMPARE(f.c("text17").caption(), prompts[step - 1]);
     }
     std::unique_ptr<test::Screens> screens_;

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void controlArraysPassTheirIndex();
     void timerTicksOnlyWhileEnabled();
     void firstFocusFollowsTabOrder();
+    void disablingTheFocusedControlLeavesTheFocusNowhere();
     void backgroundDrawingSurvivesAFormShownOver();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
@@ -214,6 +215,18 @@ void TestRuntime::firstFocusFollowsTabOrder() {
     probe& p = form<probe>();
     p.Show();
     // Command0 has tab 0 but is disabled; Text1 comes next.
+    QVERIFY(p.c("Text1").hasFocus());
+}
+
+// Qt would pass the focus on to Command1, and the next Enter would click it.
+void TestRuntime::disablingTheFocusedControlLeavesTheFocusNowhere() {
+    probe& p = form<probe>();
+    p.Show();
+    p.c("Text1").setEnabled(false);
+    QCOMPARE(p.window()->focusWidget(), nullptr);
+    QVERIFY(!p.c("Command1").hasFocus());
+    p.c("Text1").setEnabled(true);
+    p.c("Text1").setFocus();
     QVERIFY(p.c("Text1").hasFocus());
 }
 
