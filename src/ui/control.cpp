@@ -238,15 +238,13 @@ void Control::setEnabled(bool enabled) {
             timer_->stop();
         }
     }
-    // Closing the control that has the focus leaves the focus nowhere, as the old
-    // toolkit did, instead of handing it on down the tab order: a stray Enter
-    // must not land on whatever button comes next (an exercise's Exit).
-    if (!enabled && hasFocus()) widget_->clearFocus();
+    if (!enabled) dropFocus();
     if (widget_) widget_->setEnabled(enabled);
 }
 
 void Control::setVisible(bool visible) {
     visible_ = visible;
+    if (!visible) dropFocus();
     if (widget_) widget_->setVisible(visible);
 }
 
@@ -408,6 +406,13 @@ void Control::setFocus() {
 }
 
 bool Control::hasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
+
+// Closing or hiding the control that has the focus leaves the focus with nothing,
+// as the old toolkit did, instead of handing it on down the tab order: a stray
+// Enter must not land on whatever button comes next (an exercise's Exit).
+void Control::dropFocus() {
+    if (hasFocus()) widget_->clearFocus();
+}
 
 void Control::kill() {
     dead_ = true;

@@ -112,6 +112,7 @@ public:
 private:
     void applyColours();
     void applyFont();
+    void dropFocus();
 
     Form& form_;
     QString name_;

@@ -1,6 +1,8 @@
 #include "column/sub33.h"
 #include "columntest.h"
 
+#include <QApplication>
+
 using namespace quillory;
 using namespace quillory::ui;
 
@@ -22,6 +24,7 @@ private Q_SLOTS:
     void clicksWithNoExchangeDueChangeNothing_data();
     void clicksWithNoExchangeDueChangeNothing();
     void clicksBeforeStartChangeNothing();
+    void nextIntoAWaitingBoxLeavesTheFocusWithNothing();
 
 private:
     test::ScriptedPlatform& platform() { return screens_->platform(); }
@@ -171,6 +174,21 @@ void TestSub33::clicksBeforeStartChangeNothing() {
     for (const QString& box : boxes) QVERIFY(!f.c(box).visible() && !f.c(box).enabled());
     QCOMPARE(f.exchanges().hundredexchanged, std::int16_t(0));
     QVERIFY(f.c("Command11").hasFocus());
+}
+
+// Hiding the focused Next handed the focus to Exit, and the next Enter ended the go.
+void TestSub33::nextIntoAWaitingBoxLeavesTheFocusWithNothing() {
+    sub33& f = start(587, 123);
+    QApplication::setActiveWindow(f.window());
+    test::enter(f.c("Text11"), QStringLiteral("4"));
+    test::enter(f.c("Text12"), QStringLiteral("6"));
+    test::scriptPraise(platform(), 0);
+    test::enter(f.c("Text13"), QStringLiteral("4"));
+    QVERIFY(f.c("Command10").hasFocus());
+    test::scriptColumnSubtraction(platform(), 582, 127);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    checkStep(f, QStringLiteral("Text11"), true);
+    QCOMPARE(QApplication::focusWidget(), nullptr);
 }
 
 QTEST_MAIN(TestSub33)

@@ -2,6 +2,7 @@
 #include "ui/fonts.h"
 #include "ui/qtplatform.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QSet>
@@ -96,7 +97,8 @@ private Q_SLOTS:
     void controlArraysPassTheirIndex();
     void timerTicksOnlyWhileEnabled();
     void firstFocusFollowsTabOrder();
-    void disablingTheFocusedControlLeavesTheFocusNowhere();
+    void closingTheFocusedControlLeavesTheFocusNowhere_data();
+    void closingTheFocusedControlLeavesTheFocusNowhere();
     void backgroundDrawingSurvivesAFormShownOver();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
@@ -218,13 +220,24 @@ void TestRuntime::firstFocusFollowsTabOrder() {
     QVERIFY(p.c("Text1").hasFocus());
 }
 
+void TestRuntime::closingTheFocusedControlLeavesTheFocusNowhere_data() {
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("disabled") << false;
+    QTest::newRow("hidden") << true;
+}
+
 // Qt would pass the focus on to Command1, and the next Enter would click it.
-void TestRuntime::disablingTheFocusedControlLeavesTheFocusNowhere() {
+void TestRuntime::closingTheFocusedControlLeavesTheFocusNowhere() {
+    QFETCH(bool, hide);
     probe& p = form<probe>();
     p.Show();
-    p.c("Text1").setEnabled(false);
+    QApplication::setActiveWindow(p.window());
+    QVERIFY(p.c("Text1").hasFocus());
+    if (hide) p.c("Text1").setVisible(false);
+    else p.c("Text1").setEnabled(false);
     QCOMPARE(p.window()->focusWidget(), nullptr);
-    QVERIFY(!p.c("Command1").hasFocus());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    p.c("Text1").setVisible(true);
     p.c("Text1").setEnabled(true);
     p.c("Text1").setFocus();
     QVERIFY(p.c("Text1").hasFocus());
