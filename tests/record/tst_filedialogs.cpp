@@ -79,6 +79,7 @@ private Q_SLOTS:
     void theNameRulesDecideTheSavedName_data();
     void theNameRulesDecideTheSavedName();
     void anExistingFileIsNotReplacedWithoutALoad();
+    void aLinkByTheNameIsNeverFollowedOutOfTheFolder();
     void savedRecordComesBackInANewRun();
     void afterLoadExitSavesBackToTheLoadedFile();
     void afterLoadOnlyTheLoadedFileIsReplaced();
@@ -115,6 +116,15 @@ private:
     void typeName(Filesave& dialog, const QString& name) {
         dialog.c("txtfilename").setText(QString());
         test::typeInto(dialog.c("txtfilename"), name);
+    }
+    // Every refusal is a box with OK only, no icon and no title of its own.
+    void lastBoxIsARefusal(const QString& text) {
+        QVERIFY(!platform().shown.isEmpty());
+        const test::ScriptedPlatform::Box& box = platform().shown.last();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, Buttons::OK);
+        QCOMPARE(box.icon, Icon::None);
+        QCOMPARE(box.title, applicationTitle);
     }
     QString tmp(const QString& name) const { return QDir(dir_->path()).filePath(name); }
     test::ScriptedPlatform& platform() { return screens_->platform(); }
@@ -213,6 +223,7 @@ void TestFileDialogs::theNameRulesDecideTheSavedName() {
     test::pressEnter(dialog.c("txtfilename"));  // Enter is OK
     const QStringList written = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (savedAs.isEmpty()) {
+        lastBoxIsARefusal(message);
         QVERIFY(written.isEmpty());
         QVERIFY(!platform().quitCalled);
         QVERIFY(dialog.isVisible());
@@ -232,12 +243,30 @@ void TestFileDialogs::anExistingFileIsNotReplacedWithoutALoad() {
     platform().answerOk(alreadyThere);
     typeName(dialog, QStringLiteral("tom"));
     test::click(dialog.c("cmdOK"));
+    lastBoxIsARefusal(alreadyThere);
     QCOMPARE(dialog.c("txtfilename").text(), QString());
     // Double-clicking the file in the list is choosing it and pressing OK.
     platform().answerOk(alreadyThere);
     doubleClick(dialog.c("filfiles"), QStringLiteral("tom.DAT"));
     QCOMPARE(readFile(tmp(QStringLiteral("tom.DAT"))), QByteArray("somebody else's file"));
     QVERIFY(!platform().quitCalled);
+}
+
+void TestFileDialogs::aLinkByTheNameIsNeverFollowedOutOfTheFolder() {
+    // A link left in the folder under the name, pointing at a file that does
+    // not exist yet somewhere else: the save must not create that file.
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("planted.DAT"));
+    QVERIFY(QFile::link(target, tmp(QStringLiteral("tom.DAT"))));
+    mainmenu& menu = newPupil(QStringLiteral("Ann"));
+    Filesave& dialog = exitAndSave(menu);
+    platform().answerOk(alreadyThere);
+    typeName(dialog, QStringLiteral("tom"));
+    test::click(dialog.c("cmdOK"));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(tmp(QStringLiteral("tom.DAT"))).isSymLink());
+    QVERIFY(!platform().quitCalled);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestFileDialogs::savedRecordComesBackInANewRun() {
@@ -391,6 +420,7 @@ void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
     Filesystem& loader = load(menu);
     platform().answerOk(selectFirst);
     test::click(loader.c("cmdOK"));
+    lastBoxIsARefusal(selectFirst);
     // The name stays in the box after moving to another folder, where no such file is chosen.
     choose(loader.c("filfiles"), QStringLiteral("BOB.DAT"));
     doubleClick(loader.c("dirdirectory"), QStringLiteral("empty"));
