@@ -476,10 +476,17 @@ void TestFileDialogs::anUnreadableDriveGivesDriveError() {
     QCOMPARE(platform().shown.last().icon, Icon::Exclamation);
     QCOMPARE(drives.listIndex(), 0);
     QCOMPARE(loader.fileFolder(), QDir(dir_->path()).absolutePath());
-    // A drive that can be read: the folder list moves to its root.
+    // Choosing the drive the folder list is on again leaves it in its folder.
     drives.fireClick();
-    QCOMPARE(loader.fileFolder(), QDir::rootPath());
-    QCOMPARE(loader.c("lbldirname").caption(), QDir::toNativeSeparators(QDir::rootPath()));
+    QCOMPARE(loader.fileFolder(), QDir(dir_->path()).absolutePath());
+    // A drive that can be read (a stick, mounted here): the folder list moves to its root.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("stick")));
+    const QString stick = QDir(dir_->path()).absoluteFilePath(QStringLiteral("stick"));
+    drives.setItems({QDir::toNativeSeparators(QDir::rootPath()), QDir::toNativeSeparators(stick)});
+    drives.setListIndex(1);
+    drives.fireClick();
+    QCOMPARE(loader.fileFolder(), stick);
+    QCOMPARE(loader.c("lbldirname").caption(), QDir::toNativeSeparators(stick));
 }
 
 void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
