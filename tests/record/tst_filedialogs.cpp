@@ -5,6 +5,7 @@
 #include "record/filesave.h"
 #include "record/filesystem.h"
 #include "record/pupilfile.h"
+#include "ui/fonts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void theFolderListMovesTheFileList();
     void anUnreadableDriveGivesDriveError();
     void cancelAndTheCloseButtonLeaveTheRecord();
+    void screenshots();
 
 private:
     mainmenu& openMenu() {
@@ -515,6 +517,25 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(Module1.pupilname.isEmpty());
     QVERIFY(Module1.fileloaded.isEmpty());
     QVERIFY(Module1.currentfile.isEmpty());
+}
+
+// Writes both dialogs over a folder of pupil files to $QUILLORY_SCREENSHOT_DIR.
+void TestFileDialogs::screenshots() {
+    const QString shots = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
+    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENSHOT_DIR to write the screenshots");
+    ui::installFontSubstitutions();
+    for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"}) writeFile(tmp(QString::fromUtf8(name)), "x");
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("class/older")));
+    mainmenu& menu = openMenu();
+    Filesystem& loader = load(menu);
+    choose(loader.c("filfiles"), QStringLiteral("Bob.Dat"));
+    QVERIFY(loader.image().save(QDir(shots).filePath(QStringLiteral("filesystem.png"))));
+    test::click(loader.c("cmdcancel"));
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    Filesave& saver = exitAndSave(menu);
+    typeName(saver, QStringLiteral("ann"));
+    QVERIFY(saver.image().save(QDir(shots).filePath(QStringLiteral("filesave.png"))));
 }
 
 QTEST_MAIN(TestFileDialogs)
