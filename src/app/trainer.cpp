@@ -7,6 +7,10 @@
 #include "app/mulmenu.h"
 #include "app/pairmenu.h"
 #include "app/submenu.h"
+#include "column/ADD333.h"
+#include "column/ADD333b.h"
+#include "column/sub33.h"
+#include "column/sub33b.h"
 #include "drills/factordrills.h"
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
@@ -48,6 +52,10 @@ void registerForms() {
     add<Filesave>();
     add<Filesystem>();
     add<besttimes>();
+    add<ADD333>();
+    add<ADD333b>();
+    add<sub33>();
+    add<sub33b>();
 }
 
 void startTrainer() {

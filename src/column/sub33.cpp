@@ -1,0 +1,134 @@
+#include "column/sub33.h"
+
+#include "column/columnscreen.h"
+#include "common/numbers.h"
+
+namespace quillory {
+
+using namespace ui;
+
+namespace {
+
+constexpr Colour pink = 0xC0C0FF;
+
+ControlDesign digitLabel(const char* name, int left, int top) {
+    return label(name).at(left, top, 1575, 1575).back(pink).font("Comic Sans MS", 50.25).centred();
+}
+ControlDesign answerBox(const char* name, int left, int tab) {
+    return textBox(name).at(left, 3720, 1575, 1575).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
+        .centred().tab(tab).hidden().disabled();
+}
+// The marks let the top digit show through, so both stay readable where they overlap.
+ControlDesign mark(const char* name, int left, int width, int height, double points, bool isBold) {
+    return label(name).at(left, 600, width, height).back(pink).font("Comic Sans MS", points, isBold).centred().clear();
+}
+ControlDesign frameButton(const char* name, const char* caption, int top, int width, int tab) {
+    return button(name).text(caption).at(9240, top, width, 975).font("Comic Sans MS", 21.75, bold).tab(tab);
+}
+
+struct SubtractionStep {
+    const char* box;
+    const char* prompt;
+};
+constexpr SubtractionStep steps[] = {
+    {},
+    {"Text11", "Enter the units."},
+    {"Text12", "Enter the tens."},
+    {"Text13", "Enter the hundreds."},
+};
+
+}  // namespace
+
+sub33::sub33() : StepFrame(formName, {"submenu", &Module1Cells::bestsub33, pink, true}) {
+    setAnswerBoxes({{"Text11", &entries_.typedunits},
+                    {"Text12", &entries_.typedtens},
+                    {"Text13", &entries_.typedhundreds}});
+}
+
+FormDesign sub33::design() const {
+    FormDesign d;
+    d.caption = QStringLiteral("Subtraction practice");
+    d.left = 60;
+    d.top = 1185;
+    d.clientWidth = 11910;
+    d.clientHeight = 8520;
+    d.backColour = 0xC0C000;
+    d.fontSpec = font("MS Sans Serif", 9.75, bold);
+    // Columns: hundreds 2640, tens 4200, units 5760.
+    d.controls = {
+        shape("Shape1").at(840, 240, 7815, 5295).fill(pink).outline(0x000000, 2),
+        line("Line1").from(2040, 3675, 7320, 3675).outline(0x000000, 8),
+        line("Line2").from(1320, 2880, 2280, 2880).outline(0x000000, 20),
+        digitLabel("Label1", 2640, 480).fore(sysWindowText), digitLabel("Label2", 4200, 480).fore(sysWindowText),
+        digitLabel("Text5", 5760, 480),
+        digitLabel("text10", 2640, 2040), digitLabel("text4", 4200, 2040), digitLabel("text2", 5760, 2040),
+        // The exchange marks lie over the upper part of the top number's cells; a reduced
+        // digit keeps to the right edge of its mark, clear of the digit it replaces.
+        mark("text16", 3360, 615, 735, 24, false).rightAligned(),
+        mark("text15", 4920, 735, 735, 24, false).rightAligned(),
+        mark("text14", 4200, 495, 855, 20.25, bold).text("1").hidden(),
+        // Beside the reduced tens digit rather than over the tens digit, so that the two read as 1 before it.
+        mark("text19", 5020, 375, 375, 14.25, bold).text("1").rightAligned().hidden(),
+        mark("text18", 5760, 495, 855, 20.25, bold).text("1").hidden(),
+        answerBox("Text13", 2640, 2), answerBox("Text12", 4200, 1), answerBox("Text11", 5760, 0),
+        frameButton("Command11", "Start", 600, 2175, 5),
+        frameButton("Command22", "Exit", 2400, 2175, 6),
+        frameButton("Command10", "Next", 4200, 2160, 7).hidden(),
+        label("text17").at(120, 5760, 11655, 975).back(0xC0FFFF).font("Comic Sans MS", 30, bold).bordered().centred(),
+        timer("Timer1").every(1000).disabled(),
+    };
+    for (ControlDesign& row : scoreRow(6960, 1215)) d.controls.push_back(row);
+    return d;
+}
+
+void sub33::wire() {
+    StepFrame::wire();
+    onClick("Label1", [this] { Label1_Click(); });
+    onClick("Label2", [this] { Label2_Click(); });
+}
+
+void sub33::newquestion() {
+    clearQuestion();
+    q_ = drawColumnSubtraction(freshrandom);
+    showDigits(*this, q_, "Label1", "Label2");
+    for (const char* name : {"text16", "text15", "text14", "text18", "text19"}) c(name).setVisible(false);
+    for (const char* name : {"text14", "text15", "text16"}) c(name).setCaption(QString());
+    x_ = Exchanges{};
+    showstep();
+}
+
+void sub33::showstep() {
+    static constexpr const char* boxes[] = {"Text11", "Text12"};
+    const SubtractionStep& s = steps[step];
+    showBoxes(s.box, std::vector<const char*>(boxes, boxes + (step - 1)), s.prompt, waitsForExchange(q_, x_, step));
+}
+
+void sub33::Label2_Click() {
+    const TensClick click = finished ? TensClick::Nothing : tensClick(q_, x_, step);
+    if (click == TensClick::Nothing) return;
+    // After a hundred came into an empty tens column, the tens read 10 and the ten taken leaves 9.
+    const int left = click == TensClick::ExchangeTen ? q_.tens1 - 1 : q_.tens1 + 10 - 1;
+    c("text15").setCaption(plaintext(left));
+    c("text15").setVisible(true);
+    if (click == TensClick::ExchangeTenAfterHundred) c("text14").setVisible(false);
+    c("text18").setVisible(true);
+    x_.tenexchanged = 1;
+    showstep();
+}
+
+void sub33::Label1_Click() {
+    const HundredsClick click = finished ? HundredsClick::Nothing : hundredsClick(q_, x_, step);
+    if (click == HundredsClick::Nothing) return;
+    c("text16").setCaption(plaintext(q_.hundreds1 - 1));
+    c("text16").setVisible(true);
+    if (x_.tenexchanged == 0) {
+        c("text14").setCaption(QStringLiteral("1"));
+        c("text14").setVisible(true);
+    } else {
+        c("text19").setVisible(true);
+    }
+    x_.hundredexchanged = 1;
+    showstep();
+}
+
+}  // namespace quillory

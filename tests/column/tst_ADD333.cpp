@@ -1,0 +1,108 @@
+#include "column/ADD333.h"
+#include "columntest.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+
+namespace {
+const QStringList boxes = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
+QString promptOf(const QString& box) {
+    if (box == u"Text15" || box == u"Text16") return QStringLiteral("Enter the number to carry.");
+    if (box == u"Text11") return QStringLiteral("Enter the units.");
+    if (box == u"Text12") return QStringLiteral("Enter the tens.");
+    if (box == u"Text13") return QStringLiteral("Enter the hundreds.");
+    return QStringLiteral("Enter the thousands.");
+}
+}  // namespace
+
+// Column addition worked through the real boxes, step by step.
+class TestADD333 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { screens_ = std::make_unique<test::Screens>(); }
+    void cleanup() { screens_.reset(); }
+
+    void walk_data();
+    void walk();
+    void firstNumberDrawnStandsInTheMiddleRow();
+
+private:
+    test::ScriptedPlatform& platform() { return screens_->platform(); }
+    std::unique_ptr<test::Screens> screens_;
+};
+
+void TestADD333::walk_data() {
+    QTest::addColumn<QList<int>>("numbers");
+    // Each move: the box that must be active, "=", what is typed, and "wrong" when it is marked wrong.
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("100+100+100 no carry, no thousands") << QList<int>{100, 100, 100}
+        << QStringList{"Text11=0", "Text12=0", "Text13=3"};
+    QTest::newRow("999+999+999 every step") << QList<int>{999, 999, 999}
+        << QStringList{"Text11=7", "Text15=2", "Text12=9", "Text16=2", "Text13=9", "Text14=2"};
+    QTest::newRow("units exactly 10: a carry of 0 is wrong") << QList<int>{145, 125, 100}
+        << QStringList{"Text11=0", "Text15=0 wrong", "Text15=1", "Text12=7", "Text13=3"};
+    QTest::newRow("wrong hundreds stays, right one before the thousands") << QList<int>{500, 400, 100}
+        << QStringList{"Text11=0", "Text12=0", "Text13=1 wrong", "Text13=0", "Text14=1"};
+    QTest::newRow("wrong units and a carry too large for 16 bits") << QList<int>{199, 199, 199}
+        << QStringList{"Text11=6 wrong", "Text11=7", "Text15=65538 wrong", "Text15=2", "Text12=9", "Text16=2",
+                       "Text13=5"};
+}
+
+void TestADD333::walk() {
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, moves);
+    ADD333& f = form<ADD333>();
+    f.Show();
+    test::scriptAddition(platform(), numbers[0], numbers[1], numbers[2]);
+    test::click(f.c("Command11"));
+    QStringList asked;
+    int beeps = 0, seconds = 0;
+    for (const QString& move : moves) {
+        const QString box = move.section(u'=', 0, 0);
+        const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
+        const bool wrong = move.endsWith(QStringLiteral(" wrong"));
+        if (!asked.contains(box)) asked << box;
+        // The active box is the only one enabled; the boxes asked so far stay shown, the rest are hidden.
+        for (const QString& other : boxes) {
+            Control& b = f.c(other);
+            QCOMPARE(b.visible(), asked.contains(other));
+            QCOMPARE(b.enabled(), other == box);
+            QCOMPARE(b.backColour(), other == box ? 0x00FFFFu : 0x8080FFu);
+        }
+        QVERIFY(f.c(box).hasFocus());
+        QCOMPARE(f.c("text17").caption(), promptOf(box));
+        if (move == moves.last()) test::scriptPraise(platform(), 7);
+        test::enter(f.c(box), typed);
+        if (wrong) seconds += 2;
+        else ++beeps;
+        QCOMPARE(platform().beeps, beeps);
+        QCOMPARE(f.c("time").caption(), QString::number(seconds));
+        QCOMPARE(f.c(box).text(), wrong ? QString() : typed);
+    }
+    // Finished: every box pink and closed, the boxes asked still shown, Next without the focus.
+    QVERIFY(f.questionFinished());
+    for (const QString& other : boxes) {
+        QVERIFY(!f.c(other).enabled());
+        QCOMPARE(f.c(other).backColour(), 0x8080FFu);
+        QCOMPARE(f.c(other).visible(), asked.contains(other));
+    }
+    QCOMPARE(f.c("text17").caption(), QStringLiteral("That's brainy !"));
+    QVERIFY(f.c("Command10").visible());
+    QVERIFY(!f.c("Command10").hasFocus());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+}
+
+void TestADD333::firstNumberDrawnStandsInTheMiddleRow() {
+    ADD333& f = form<ADD333>();
+    f.Show();
+    test::scriptAddition(platform(), 123, 456, 789);
+    test::click(f.c("Command11"));
+    const QStringList rows[] = {{"text20", "text19", "text18"}, {"text1", "text3", "Text5"}, {"text10", "text4", "text2"}};
+    const QString shown[] = {"789", "123", "456"};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(f.c(rows[row][column]).caption(), QString(shown[row][column]));
+}
+
+QTEST_MAIN(TestADD333)
+#include "tst_ADD333.moc"

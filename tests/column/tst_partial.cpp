@@ -1,0 +1,223 @@
+#include "column/ADD333b.h"
+#include "column/sub33b.h"
+#include "columntest.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+
+namespace {
+const QString answerPrompt = QStringLiteral("Calculate the answer to the question.");
+struct Screen {
+    QStringList prompts;             // hundreds, tens, units
+    QList<QStringList> columns;      // the digit labels of each column
+};
+const Screen addition{{"Add the hundreds.", "Add the tens.", "Add the units."},
+                      {{"text20", "text1", "text10"}, {"text19", "text3", "text4"}, {"text18", "Text5", "text2"}}};
+const Screen subtraction{{"Subtract the hundreds.", "Subtract the tens.", "Subtract the units."},
+                         {{"text1", "text10"}, {"text3", "text4"}, {"Text5", "text2"}}};
+
+// The column a partial-result box belongs to (0 hundreds, 1 tens, 2 units), -1 for the answer.
+int columnOf(const QString& where) {
+    if (where.startsWith(QStringLiteral("answerbox"))) return -1;
+    const int index = where.mid(7).toInt();
+    return index <= 3 ? 0 : index <= 6 ? 1 : 2;
+}
+std::vector<Control*> allBoxes(Form& f) {
+    std::vector<Control*> all = f.array(QStringLiteral("answers"));
+    for (Control* b : f.array(QStringLiteral("answerbox"))) all.push_back(b);
+    return all;
+}
+}  // namespace
+
+// The partial-sums and partial-differences forms worked through the real boxes.
+class TestPartial : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { screens_ = std::make_unique<test::Screens>(); }
+    void cleanup() { screens_.reset(); }
+
+    void walk_data();
+    void walk();
+    void entryIsJudgedOnlyOnEnter_data();
+    void entryIsJudgedOnlyOnEnter();
+    void equalBottomDigitsAreDrawnAgain();
+    void fifthQuestionEndsTheGoOnTheSharedCell();
+
+private:
+    test::ScriptedPlatform& platform() { return screens_->platform(); }
+    Form& start(const QString& name, const QList<int>& numbers) {
+        Form& f = *FormRuntime::get().form(name);
+        f.Show();
+        if (name == u"ADD333b") test::scriptAddition(platform(), numbers[0], numbers[1], numbers[2]);
+        else test::scriptPartialDifference(platform(), numbers[0], numbers[1]);
+        test::click(f.c("Command11"));
+        return f;
+    }
+    std::unique_ptr<test::Screens> screens_;
+};
+
+void TestPartial::walk_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QList<int>>("numbers");
+    // Each move: the box that must be open, "=", what is typed, and "wrong" when it is marked wrong.
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("999+999+999 every box") << "ADD333b" << QList<int>{999, 999, 999}
+        << QStringList{"answers0=2", "answers1=7", "answers2=0", "answers3=0", "answers4=2", "answers5=7",
+                       "answers6=0", "answers7=2", "answers8=7", "answerbox0=2", "answerbox1=9", "answerbox2=9",
+                       "answerbox3=7"};
+    QTest::newRow("100+100+100 no leading boxes") << "ADD333b" << QList<int>{100, 100, 100}
+        << QStringList{"answers1=3", "answers2=0", "answers3=0", "answers5=0", "answers6=0", "answers8=0",
+                       "answerbox1=3", "answerbox2=0", "answerbox3=0"};
+    QTest::newRow("400+700+600 hundreds 17, wrong 17 in one box") << "ADD333b" << QList<int>{400, 700, 600}
+        << QStringList{"answers0=17 wrong", "answers0=1", "answers1=7", "answers2=0", "answers3=0", "answers5=0",
+                       "answers6=0", "answers8=0", "answerbox0=1", "answerbox1=7", "answerbox2=0", "answerbox3=0"};
+    QTest::newRow("523-278 negative partial differences") << "sub33b" << QList<int>{523, 278}
+        << QStringList{"answers1=3", "answers2=0", "answers3=0", "answers5=5 wrong", "answers5=-5", "answers6=0",
+                       "answers8=-05", "answerbox0=2", "answerbox1=4", "answerbox2=5"};
+    QTest::newRow("300-299 only the units of the answer") << "sub33b" << QList<int>{300, 299}
+        << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
+                       "answerbox2=1"};
+    QTest::newRow("512-487 answer from the tens") << "sub33b" << QList<int>{512, 487}
+        << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-7", "answers6=0", "answers8=-5",
+                       "answerbox1=2", "answerbox2=5"};
+}
+
+void TestPartial::walk() {
+    QFETCH(QString, name);
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, moves);
+    Form& f = start(name, numbers);
+    const Screen& screen = name == u"ADD333b" ? addition : subtraction;
+    QStringList asked;
+    int beeps = 0, seconds = 0;
+    for (const QString& move : moves) {
+        const QString where = move.section(u'=', 0, 0);
+        const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
+        const bool wrong = move.endsWith(QStringLiteral(" wrong"));
+        Control& box = test::control(f, where);
+        for (Control* other : allBoxes(f)) {
+            QCOMPARE(other->enabled(), other == &box);
+            QCOMPARE(other->backColour(), other == &box ? 0x00FFFFu : 0x8080FFu);
+        }
+        QVERIFY(box.hasFocus());
+        const int column = columnOf(where);
+        QCOMPARE(f.c("text17").caption(), column < 0 ? answerPrompt : screen.prompts[column]);
+        for (int c = 0; c < 3; ++c)
+            for (const QString& label : screen.columns[c])
+                QCOMPARE(f.c(label).backColour(), c == column ? 0xFFC0FFu : 0x8080FFu);
+        if (move == moves.last()) test::scriptPraise(platform(), 4);
+        test::enter(box, typed);
+        if (wrong) seconds += 2;
+        else {
+            ++beeps;
+            asked << where;
+        }
+        QCOMPARE(platform().beeps, beeps);
+        QCOMPARE(f.c("time").caption(), QString::number(seconds));
+        QCOMPARE(box.text(), wrong ? QString() : typed);
+    }
+    // Finished: every box pink and closed; the boxes not asked stayed empty; Next has the focus.
+    for (Control* other : allBoxes(f)) {
+        QVERIFY(!other->enabled());
+        QCOMPARE(other->backColour(), 0x8080FFu);
+        const QString where = other->name() + QString::number(other->index());
+        if (!asked.contains(where)) QCOMPARE(other->text(), QString());
+    }
+    QCOMPARE(f.c("text17").caption(), QStringLiteral("Way to go dude !"));
+    QVERIFY(f.c("Command10").visible() && f.c("Command10").hasFocus());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+}
+
+void TestPartial::entryIsJudgedOnlyOnEnter_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enter");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("time");
+    // 823 - 178: the hundreds box answers1 expects 7, the tens box answers5 expects -5.
+    QTest::newRow("7 without Enter marks nothing") << "answers1" << "7" << false << "7" << false << "0";
+    QTest::newRow("7 right") << "answers1" << "7" << true << "7" << true << "0";
+    QTest::newRow("07 cleared without penalty") << "answers1" << "07" << true << "" << false << "0";
+    QTest::newRow("+7 cleared") << "answers1" << "+7" << true << "" << false << "0";
+    QTest::newRow("7.0 cleared") << "answers1" << "7.0" << true << "" << false << "0";
+    QTest::newRow("7 with a blank after cleared") << "answers1" << "7 " << true << "" << false << "0";
+    QTest::newRow("7a cleared") << "answers1" << "7a" << true << "" << false << "0";
+    QTest::newRow("00 cleared") << "answers1" << "00" << true << "" << false << "0";
+    QTest::newRow("-0 cleared") << "answers1" << "-0" << true << "" << false << "0";
+    QTest::newRow("Enter on an empty box does nothing") << "answers1" << "" << true << "" << false << "0";
+    QTest::newRow("7.5 wrong") << "answers1" << "7.5" << true << "" << false << "2";
+    QTest::newRow("-7 wrong") << "answers1" << "-7" << true << "" << false << "2";
+    QTest::newRow("99999999 simply wrong") << "answers1" << "99999999" << true << "" << false << "2";
+    QTest::newRow("-5 right where -5 is due") << "answers5" << "-5" << true << "-5" << true << "0";
+    QTest::newRow("-05 right where -5 is due") << "answers5" << "-05" << true << "-05" << true << "0";
+    QTest::newRow("5 wrong where -5 is due") << "answers5" << "5" << true << "" << false << "2";
+}
+
+void TestPartial::entryIsJudgedOnlyOnEnter() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, enter);
+    QFETCH(QString, after);
+    QFETCH(bool, right);
+    QFETCH(QString, time);
+    Form& f = start(QStringLiteral("sub33b"), {823, 178});
+    if (box == u"answers5")
+        for (int index : {1, 2, 3}) test::enter(f.c("answers", index), index == 1 ? QStringLiteral("7") : QStringLiteral("0"));
+    const int beeps = platform().beeps;
+    Control& b = test::control(f, box);
+    test::typeInto(b, typed);
+    if (enter) test::pressEnter(b);
+    QCOMPARE(b.text(), after);
+    QCOMPARE(platform().beeps, beeps + (right ? 1 : 0));
+    QCOMPARE(b.enabled(), !right);
+    QCOMPARE(f.c("time").caption(), time);
+}
+
+void TestPartial::equalBottomDigitsAreDrawnAgain() {
+    sub33b& f = form<sub33b>();
+    f.Show();
+    // 555 over 1?? : the bottom tens come out 5, again 5, then 7; the units 5, then 2.
+    platform().draws({(5 - 3 + 0.5) / 7, 0.55, 0.55, 0.05, 0.55, 4.5 / 9, 6.5 / 9, 0.55, 1.5 / 9});
+    test::click(f.c("Command11"));
+    QCOMPARE(f.question().secondnum(), 172);
+    QCOMPARE(f.c("text4").caption(), QStringLiteral("7"));
+    QCOMPARE(f.c("text2").caption(), QStringLiteral("2"));
+    QCOMPARE(platform().drawLog, QStringLiteral("FFFFFFFFF"));
+}
+
+void TestPartial::fifthQuestionEndsTheGoOnTheSharedCell() {
+    Form& f = start(QStringLiteral("sub33b"), {300, 299});
+    const QStringList moves = {"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
+                               "answerbox2=1"};
+    for (int question = 1; question <= 5; ++question) {
+        f.c("Timer1").fireTimer();
+        if (question == 5) {
+            platform().answer(vbYes, QStringLiteral("You completed 5 questions in 5 seconds.Do you want another go ?"));
+            platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
+                QVERIFY(!f.c("Command10").visible());
+                QVERIFY(!f.c("Timer1").enabled());
+            };
+            test::scriptPraise(platform(), 1);
+            test::scriptPartialDifference(platform(), 523, 278);  // the new go's first question
+        }
+        for (const QString& move : moves) test::enter(test::control(f, move.section(u'=', 0, 0)), move.section(u'=', 1));
+        if (question < 5) {
+            test::scriptPartialDifference(platform(), 300, 299);
+            test::click(f.c("Command10"));
+        }
+    }
+    QCOMPARE(Module1.bestsub33, CellValue::number(5));
+    QCOMPARE(platform().beeps, 35);
+    // Yes: the new go's first box is open, and the last Enter marked nothing more.
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
+    QCOMPARE(form<sub33b>().question().firstnum(), 523);
+    QVERIFY(f.c("answers", 1).enabled() && f.c("answers", 1).hasFocus());
+    QVERIFY(!f.c("answerbox", 2).enabled());
+    QCOMPARE(f.c("answerbox", 2).text(), QString());
+    QCOMPARE(f.c("text17").caption(), QStringLiteral("Subtract the hundreds."));
+}
+
+QTEST_MAIN(TestPartial)
+#include "tst_partial.moc"

@@ -1,0 +1,175 @@
+#include "column/sub33.h"
+#include "columntest.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+
+namespace {
+const QStringList boxes = {"Text11", "Text12", "Text13"};
+const QStringList marks = {"text14", "text15", "text16", "text18", "text19"};
+const QString prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hundreds."};
+}  // namespace
+
+// Column subtraction with exchanging, worked through the real boxes and clicks.
+class TestSub33 : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { screens_ = std::make_unique<test::Screens>(); }
+    void cleanup() { screens_.reset(); }
+
+    void walk_data();
+    void walk();
+    void clicksWithNoExchangeDueChangeNothing_data();
+    void clicksWithNoExchangeDueChangeNothing();
+    void clicksBeforeStartChangeNothing();
+
+private:
+    test::ScriptedPlatform& platform() { return screens_->platform(); }
+    sub33& start(int top, int bottom) {
+        sub33& f = form<sub33>();
+        f.Show();
+        test::scriptColumnSubtraction(platform(), top, bottom);
+        test::click(f.c("Command11"));
+        return f;
+    }
+    // "text16=4 text14": exactly these marks are shown, with these captions where given.
+    void checkMarks(sub33& f, const QString& where) {
+        const QStringList wanted = where.split(u' ', Qt::SkipEmptyParts);
+        for (const QString& name : marks) {
+            const auto it = std::find_if(wanted.begin(), wanted.end(),
+                                         [&](const QString& w) { return w.section(u'=', 0, 0) == name; });
+            QVERIFY2(f.c(name).visible() == (it != wanted.end()), qPrintable(name));
+            if (it != wanted.end() && it->contains(u'=')) QCOMPARE(f.c(name).caption(), it->section(u'=', 1));
+        }
+    }
+    // The boxes as the step shows them: earlier boxes shown and closed, later ones hidden.
+    void checkStep(sub33& f, const QString& box, bool held) {
+        const int step = int(boxes.indexOf(box)) + 1;
+        QCOMPARE(f.currentStep(), step);
+        for (int i = 0; i < boxes.size(); ++i) {
+            Control& b = f.c(boxes[i]);
+            QCOMPARE(b.visible(), i < step);
+            QCOMPARE(b.enabled(), i + 1 == step && !held);
+            QCOMPARE(b.backColour(), i + 1 == step ? 0x00FFFFu : 0xC0C0FFu);
+        }
+        if (!held) QVERIFY(f.c(box).hasFocus());
+        QCOMPARE(f.c("text17").caption(), prompts[step - 1]);
+    }
+    std::unique_ptr<test::Screens> screens_;
+};
+
+void TestSub33::walk_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    // Moves: "Label1" or "Label2" clicks a top digit; "held Text11" checks the box is yellow but closed;
+    // "Text11=5" types into the open box ("wrong" when it is marked wrong); "marks ..." checks the marks shown.
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("587-123 no exchange") << 587 << 123 << QStringList{"Text11=4", "Text12=6", "Text13=4", "marks "};
+    QTest::newRow("582-127 exchange a ten") << 582 << 127
+        << QStringList{"held Text11", "Label2", "marks text15=7 text18", "Text11=4 wrong", "Text11=5", "Text12=5",
+                       "Text13=4", "marks text15=7 text18"};
+    QTest::newRow("527-183 exchange a hundred") << 527 << 183
+        << QStringList{"Text11=4", "held Text12", "Label1", "marks text16=4 text14=1", "Text12=4", "Text13=3"};
+    QTest::newRow("522-189 a ten, then a hundred") << 522 << 189
+        << QStringList{"held Text11", "Label2", "marks text15=1 text18", "Text11=3", "held Text12", "Label1",
+                       "marks text15=1 text18 text16=4 text19", "Text12=3", "Text13=3"};
+    QTest::newRow("502-137 hundred first, then ten") << 502 << 137
+        << QStringList{"held Text11", "Label2", "marks ", "held Text11", "Label1", "marks text16=4 text14=1",
+                       "held Text11", "Label2", "marks text16=4 text15=9 text18", "Text11=5", "Text12=6",
+                       "Text13=3"};
+    QTest::newRow("301-298 the hundreds box takes 0") << 301 << 298
+        << QStringList{"Label1", "Label2", "Text11=3", "Text12=0", "Text13=0", "marks text16=2 text15=9 text18"};
+    QTest::newRow("a second click on the tens repeats the exchange") << 582 << 127
+        << QStringList{"Label2", "Label2", "marks text15=7 text18", "Text11=5", "Text12=5", "Text13=4"};
+    QTest::newRow("negative entries are wrong") << 587 << 123
+        << QStringList{"Text11=4", "Text12=-6 wrong", "Text12=6", "Text13=4"};
+}
+
+void TestSub33::walk() {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QStringList, moves);
+    sub33& f = start(top, bottom);
+    QCOMPARE(f.c("text10").caption(), QString::number(bottom / 100));
+    int beeps = 0, seconds = 0;
+    const QString lastEntry = *std::find_if(moves.rbegin(), moves.rend(), [](const QString& m) { return m.contains(u'='); }
+                                            );
+    for (const QString& move : moves) {
+        if (move.startsWith(QStringLiteral("marks"))) {
+            checkMarks(f, move.mid(5));
+        } else if (move.startsWith(QStringLiteral("held "))) {
+            checkStep(f, move.mid(5), true);
+        } else if (move.startsWith(QStringLiteral("Label"))) {
+            test::click(f.c(move));
+        } else {
+            const QString box = move.section(u'=', 0, 0);
+            const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
+            const bool wrong = move.endsWith(QStringLiteral(" wrong"));
+            checkStep(f, box, false);
+            if (move == lastEntry) test::scriptPraise(platform(), 0);
+            // A sign typed key by key would be cleared before the digit: the text is set whole.
+            if (typed.startsWith(u'-')) test::pasteAndEnter(f.c(box), typed);
+            else test::enter(f.c(box), typed);
+            if (wrong) seconds += 2;
+            else ++beeps;
+            QCOMPARE(platform().beeps, beeps);
+            QCOMPARE(f.c("time").caption(), QString::number(seconds));
+        }
+    }
+    QVERIFY(f.questionFinished());
+    for (const QString& box : boxes) {
+        QVERIFY(f.c(box).visible() && !f.c(box).enabled());
+        QCOMPARE(f.c(box).backColour(), 0xC0C0FFu);
+    }
+    QCOMPARE(f.c("text17").caption(), QStringLiteral("That's correct !"));
+    QVERIFY(f.c("Command10").visible() && f.c("Command10").hasFocus());
+}
+
+void TestSub33::clicksWithNoExchangeDueChangeNothing_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<QStringList>("before");  // right entries first
+    QTest::addColumn<QString>("label");
+    QTest::newRow("tens digit when the units need none") << 587 << 123 << QStringList{} << "Label2";
+    QTest::newRow("hundreds digit when the units need a ten") << 582 << 127 << QStringList{} << "Label1";
+    QTest::newRow("hundreds digit when the tens need none") << 587 << 123 << QStringList{"4"} << "Label1";
+    QTest::newRow("tens digit at the tens step") << 527 << 183 << QStringList{"4"} << "Label2";
+    QTest::newRow("hundreds digit at the hundreds step") << 587 << 123 << QStringList{"4", "6"} << "Label1";
+    QTest::newRow("tens digit at the hundreds step") << 587 << 123 << QStringList{"4", "6"} << "Label2";
+}
+
+void TestSub33::clicksWithNoExchangeDueChangeNothing() {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QStringList, before);
+    QFETCH(QString, label);
+    sub33& f = start(top, bottom);
+    for (const QString& typed : before) test::enter(f.c(boxes[before.indexOf(typed)]), typed);
+    const int step = f.currentStep();
+    const QString box = boxes[step - 1];
+    const bool open = f.c(box).enabled();
+    test::click(f.c(label));
+    QCOMPARE(f.currentStep(), step);
+    QCOMPARE(f.c(box).enabled(), open);
+    QCOMPARE(f.exchanges().tenexchanged, std::int16_t(0));
+    QCOMPARE(f.exchanges().hundredexchanged, std::int16_t(0));
+    checkMarks(f, QString());
+}
+
+// A form shown again still holds the question of its earlier visit; a click before Start must not act on it.
+void TestSub33::clicksBeforeStartChangeNothing() {
+    sub33& f = start(502, 137);
+    test::click(f.c("Command22"));
+    QVERIFY(!f.loaded());
+    f.Show();
+    for (const char* label : {"Label1", "Label2", "Label1"}) test::click(f.c(label));
+    // As designed: the reduced digits empty, the written ones hidden.
+    for (const char* mark : {"text15", "text16"}) QCOMPARE(f.c(mark).caption(), QString());
+    for (const char* mark : {"text14", "text18", "text19"}) QVERIFY(!f.c(mark).visible());
+    for (const QString& box : boxes) QVERIFY(!f.c(box).visible() && !f.c(box).enabled());
+    QCOMPARE(f.exchanges().hundredexchanged, std::int16_t(0));
+    QVERIFY(f.c("Command11").hasFocus());
+}
+
+QTEST_MAIN(TestSub33)
+#include "tst_sub33.moc"
