@@ -25,35 +25,28 @@ ControlDesign scoreRow(const char* name, const char* caption, const Place& p, Co
 }  // namespace
 
 FormDesign drillDesign(const DrillScreen& s) {
-    FormDesign d;
-    d.caption = QString::fromUtf8(s.caption);
-    d.left = s.left;
-    d.top = s.top;
-    d.clientWidth = s.clientWidth;
-    d.clientHeight = s.clientHeight;
-    d.backColour = formBack;
-    d.foreColour = sysWindowText;
-    d.fontSpec = font("MS Sans Serif", 8.25, s.boldFormFont);
     const bool sums = s.box == AnswerBox::Text5;
     ControlDesign answer = inRow(textBox(sums ? "Text5" : "text3"), sums ? s.Text5 : s.text3, s.numberPoints)
                                .fore(answerInk).tab(s.boxTab).disabled();
     // Labels are stacked in this order, so the band comes first to lie behind the question row.
-    d.controls = {
-        placed(label("Label1"), s.Label1).back(rowBack).bordered(),
-        placed(button("Command12").text("Exit"), s.Command12).font(comic, 36).tab(s.exitTab),
-        placed(button("Command11").text("Start"), s.Command11).font(comic, 36).tab(s.startTab),
-        answer,
-        timer("Timer1").every(1000).disabled(),
-        inRow(label("text1"), s.text1, s.numberPoints),
-        inRow(label("text2").text(s.sign), s.text2, 60),
-        inRow(label("text4").text("="), s.text4, 60),
-        sums ? inRow(label("text3"), s.text3, s.numberPoints) : inRow(label("Text5").text(s.result), s.Text5, s.numberPoints),
-        scoreRow("scorelabel", "Score", s.scorelabel, 0xFF8080),
-        scoreRow("score", "", s.score, 0xFFC0C0),
-        scoreRow("timelabel", "Time", s.timelabel, 0x80FF80),
-        scoreRow("time", "", s.time, 0xC0FFC0),
-    };
-    return d;
+    return formDesign(s.caption).at(s.left, s.top).client(s.clientWidth, s.clientHeight).back(formBack)
+        .fore(sysWindowText).font(font("MS Sans Serif", 8.25, s.boldFormFont))
+        .with({
+            placed(label("Label1"), s.Label1).back(rowBack).bordered(),
+            placed(button("Command12").text("Exit"), s.Command12).font(comic, 36).tab(s.exitTab),
+            placed(button("Command11").text("Start"), s.Command11).font(comic, 36).tab(s.startTab),
+            answer,
+            timer("Timer1").every(1000).disabled(),
+            inRow(label("text1"), s.text1, s.numberPoints),
+            inRow(label("text2").text(s.sign), s.text2, 60),
+            inRow(label("text4").text("="), s.text4, 60),
+            sums ? inRow(label("text3"), s.text3, s.numberPoints)
+                 : inRow(label("Text5").text(s.result), s.Text5, s.numberPoints),
+            scoreRow("scorelabel", "Score", s.scorelabel, 0xFF8080),
+            scoreRow("score", "", s.score, 0xFFC0C0),
+            scoreRow("timelabel", "Time", s.timelabel, 0x80FF80),
+            scoreRow("time", "", s.time, 0xC0FFC0),
+        });
 }
 
 }  // namespace quillory

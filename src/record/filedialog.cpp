@@ -74,6 +74,8 @@ void FileDialog::drvdrive_Change() {
     const int chosen = c("drvdrive").listIndex();
     if (chosen < 0) return;
     const QString root = QDir::fromNativeSeparators(c("drvdrive").items().value(chosen));
+    // Choosing the drive the folder list is already on changes nothing.
+    if (root == driveOf(folderPath_)) return;
     if (!driveReadable(root)) {
         MsgBox(QStringLiteral("Drive error!"), Buttons::OK, Icon::Exclamation, QStringLiteral("Error"));
         showDrive();

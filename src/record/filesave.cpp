@@ -32,8 +32,10 @@ void Filesave::cmdOK_Click() {
     }
     box.setText(*name);
     const QString path = fullPath();
-    // A file that cannot be read is still somebody's file.
-    if ((fileexists(path) || QFileInfo(path).isFile()) && !mayReplace(path)) {
+    // A file that cannot be read is still somebody's file, and a link by that
+    // name (even one to nothing yet) would send the save out of the folder.
+    const QFileInfo there(path);
+    if ((fileexists(path) || there.isFile() || there.isSymLink()) && !mayReplace(path)) {
         MsgBox(QStringLiteral("There is already a file with this name. Use a different filename."));
         box.setText(QString());
         return;

@@ -309,7 +309,11 @@ void Control::applyColours() {
     }
     if (back_ != noColour) {
         pal.setColor(backRole, toQColor(back_));
-        if (kind_ == ControlKind::CheckBox || kind_ == ControlKind::OptionButton) widget_->setAutoFillBackground(true);
+        if (kind_ == ControlKind::CheckBox || kind_ == ControlKind::OptionButton) {
+            // Qt fills a check or option box from the button role; its back colour is the window's.
+            widget_->setBackgroundRole(QPalette::Window);
+            widget_->setAutoFillBackground(true);
+        }
     }
     if (fore_ != noColour) {
         pal.setColor(foreRole, toQColor(fore_));

@@ -76,13 +76,17 @@ PrintResult QtPlatform::printImage(const QImage& image) {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, dialogParent());
     if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+    return printOnPage(printer, image) ? PrintResult::Printed : PrintResult::Failed;
+}
+
+bool printOnPage(QPagedPaintDevice& page, const QImage& image) {
     QPainter painter;
-    if (!painter.begin(&printer)) return PrintResult::Failed;
-    const QRect page = painter.viewport();
+    if (!painter.begin(&page)) return false;
+    const QRect area = painter.viewport();
     QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.drawImage(QRect(page.topLeft(), size), image);
-    return painter.end() ? PrintResult::Printed : PrintResult::Failed;
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(area.topLeft(), size), image);
+    return painter.end();
 }
 
 void QtPlatform::quit() {

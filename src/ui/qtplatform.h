@@ -4,7 +4,13 @@
 #include <QElapsedTimer>
 #include <cstdint>
 
+class QPagedPaintDevice;
+
 namespace quillory::ui {
+
+// Draws a form's image on one page, from its top-left corner, as large as the
+// page allows with its shape kept. False when the device cannot be painted on.
+bool printOnPage(QPagedPaintDevice& page, const QImage& image);
 
 // The real machine: Qt dialogs, the system beep and printer, a steady clock.
 class QtPlatform final : public Platform {

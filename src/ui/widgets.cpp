@@ -41,8 +41,8 @@ QColor toQColor(Colour colour, QPalette::ColorRole fallback) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QFont toQFont(const FontSpec& spec, const FontSpec& formFont) {
-    const FontSpec& f = spec.family.isEmpty() ? formFont : spec;
+QFont toQFont(const FontSpec& wanted, const FontSpec& formFont) {
+    const FontSpec& f = wanted.family.isEmpty() ? formFont : wanted;
     QFont font(f.family);
     // Points at the 96 pixels to the inch that the twips assume, so text keeps
     // its size against the controls whatever the screen's own resolution.

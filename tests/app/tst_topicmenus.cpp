@@ -86,6 +86,7 @@ private Q_SLOTS:
     void closingTheWindowIsExit();
     void paintedBackgroundsComeBackAfterTheBoard_data();
     void paintedBackgroundsComeBackAfterTheBoard();
+    void thePuzzlesHeadingCannotBeTypedInto();
     void everyControlOfADesignHasItsOwnName();
     void screenshots();
 
@@ -343,6 +344,7 @@ void TestTopicMenus::paintedBackgroundsComeBackAfterTheBoard_data() {
     QTest::newRow("divmenu middle column") << "divmenu" << QPoint(4000, 3500) << lightGreen;
     QTest::newRow("divmenu racing panel") << "divmenu" << QPoint(4700, 3950) << lightYellow;
     QTest::newRow("divmenu the road") << "divmenu" << QPoint(5600, 5000) << QColor(Qt::black);
+    QTest::newRow("divmenu road mark over the road") << "divmenu" << QPoint(5940, 5000) << QColor(Qt::white);
     QTest::newRow("pairmenu dartboard centre") << "pairmenu" << QPoint(8000, 1440) << bull;
     QTest::newRow("pairmenu darts quarter") << "pairmenu" << QPoint(11450, 1000) << QColor(0xFF, 0xC0, 0xC0);
     QTest::newRow("pairmenu darts panel") << "pairmenu" << QPoint(6800, 500) << QColor(0xFF, 0xC0, 0xFF);
@@ -364,6 +366,21 @@ void TestTopicMenus::paintedBackgroundsComeBackAfterTheBoard() {
     // The controls stay above the painting: the middle of the EXIT button is not painted over.
     const Control& exit = m.c("Command7");
     QVERIFY(image.pixelColor(px(exit.left() + 60), px(exit.top() + 60)) != colour);
+}
+
+void TestTopicMenus::thePuzzlesHeadingCannotBeTypedInto() {
+    const std::pair<const char*, const char*> headings[] = {
+        {"addmenu", "Text4"}, {"submenu", "Text2"}, {"mulmenu", "Text4"}, {"divmenu", "Text4"}};
+    for (const auto& [name, heading] : headings) {
+        Form& m = show(QString::fromUtf8(name));
+        Control& box = m.c(heading);
+        test::click(box);
+        QVERIFY2(!box.hasFocus(), name);
+        QTest::keyClick(box.widget(), Qt::Key_Backspace);
+        test::typeInto(box, QStringLiteral("x"));
+        QCOMPARE(box.text(), QStringLiteral("PUZZLES"));
+        m.Unload();
+    }
 }
 
 void TestTopicMenus::everyControlOfADesignHasItsOwnName() {

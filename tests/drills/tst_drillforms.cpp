@@ -2,6 +2,9 @@
 #include "drawscript.h"
 #include "drillplay.h"
 
+#include "ui/fonts.h"
+
+#include <QDir>
 #include <QLineEdit>
 
 using namespace quillory;
@@ -65,6 +68,7 @@ private Q_SLOTS:
     void bestCellOfEveryCombination();
     void endOfGoOnEachForm_data();
     void endOfGoOnEachForm();
+    void screenshots();
 
 private:
     ScriptedPlatform& platform() { return screens_->platform(); }
@@ -146,6 +150,7 @@ void TestDrillForms::questionsFromScriptedDraws_data() {
     row("sub11 level 4 kind 2: 34 - 37 asks for -3", "sub11", "sublevel=4", "n:1/4 2/9 3/9 2/3 2/5", "34 - 37 =", "-3", "3");
     row("sub11 level 4 kind 3: 15 - -75", "sub11", "sublevel=4", "n:2/4 0/19 4/9 0/18 4/5", "15 - -75 =", "90", "-60");
     row("sub11 level 3 kind 2: 147 - 70", "sub11", "sublevel=3", "1/3 4/9 6/9 2/5", "147 - 70 =", "77", "76");
+    row("sub11 within 0.01: 6.005 right, 5.98 wrong", "sub11", "sublevel=1", "0/4 6/9", "7 - 1 =", "6.005", "5.98");
     row("sub11 both options: -0.3 - 1.1", "sub11", "sublevel=1 subneg=1 subdec=1", "0/4 0/9 8/9 0/9 0/2 1/2",
         "-0.3 - 1.1 =", "-1.4", "1.4");
     row("mul11 ignores Negatives: 10 x 1", "mul11", "mulneg=1", "9/10 0/10", "10 x 1 =", "10", "10.001");
@@ -153,13 +158,17 @@ void TestDrillForms::questionsFromScriptedDraws_data() {
     row("div11 division 1: 56 ÷ 7", "div11", "divlevel=0", "6/10 8/10", "56 ÷ 7 =", "8", "7");
     row("div11 division 2 with negatives: -126 ÷ 14", "div11", "divlevel=1 divneg=1", "4/10 9/10 1/2 0/2", "-126 ÷ 14 =", "-9", "9");
     row("div11 a negated 0 shows 0", "div11", "divneg=1", "6/10 0/10 1/2 0/2", "0 ÷ 7 =", "0", "7");
+    row("div11 is exact: 8.001 wrong", "div11", "divlevel=0", "6/10 8/10", "56 ÷ 7 =", "8", "8.001");
     row("maketen 3 + ? = 10: 7.005 right, 7.02 wrong", "maketen", "", "2/10", "3 + ? = 10", "7.005", "7.02");
     row("maketen both options: 19.9 + ? asks for -9.9", "maketen", "addneg=1 adddec=1", "299/300", "19.9 + ? = 10", "-9.9", "9.9");
     row("makeany negatives: 19 + ? = 2 asks for -17", "makeany", "addneg=1", "1/20 n:29/30", "19 + ? = 2", "-17", "17");
     row("makeany decimals: 0.1 + ? = 1", "makeany", "adddec=1", "0/20 n:0/10", "0.1 + ? = 1", "0.9", "0.8");
+    row("makeany within 0.01: 0.905 right, 0.92 wrong", "makeany", "adddec=1", "0/20 n:0/10", "0.1 + ? = 1", "0.905", "0.92");
     row("maketensub decimals: 49.9 - ? = 10", "maketensub", "subdec=1", "399/400", "49.9 - ? = 10", "39.9", "39.8");
     row("maketensub negatives: -10 - ? = 10", "maketensub", "subneg=1", "0/40", "-10 - ? = 10", "-20", "20");
+    row("maketensub within 0.01: 38.995 right, 39.02 wrong", "maketensub", "", "39/40", "49 - ? = 10", "38.995", "39.02");
     row("makeanysub: 19 - ? = 9", "makeanysub", "", "19/20 9/10 10/11", "19 - ? = 9", "10", "9");
+    row("makeanysub within 0.01: 10.005 right, 9.98 wrong", "makeanysub", "", "19/20 9/10 10/11", "19 - ? = 9", "10.005", "9.98");
     row("makeanysub decimals: 19.9 - ? = 19", "makeanysub", "subdec=1", "19/20 9/10", "19.9 - ? = 19", "0.9", "0.8");
     row("maketentimes negatives: 3 x ? = -12 asks for -4", "maketentimes", "mulneg=1", "2/10 3/10 1/2 0/2", "3 x ? = -12", "-4", "4");
     row("maketentimes is exact: 4.001 wrong", "maketentimes", "", "2/10 3/10", "3 x ? = 12", "4", "4.001");
@@ -310,6 +319,27 @@ void TestDrillForms::endOfGoOnEachForm() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QVERIFY(answerBox(f).enabled() && answerBox(f).text().isEmpty() && answerBox(f).hasFocus());
     QVERIFY(f.c("Timer1").enabled() && !f.c("Command11").enabled());
+}
+
+void TestDrillForms::screenshots() {
+    // QUILLORY_SCREENS=<folder> saves each drill in the middle of a go, a wrong answer half typed.
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the drills");
+    QDir().mkpath(folder);
+    installFontSubstitutions();
+    setMenuCells(QStringLiteral("addlevel=2 sublevel=4 divlevel=1 addneg=1 subdec=1 mulneg=1 divneg=1"));
+    for (const char* name : {"add11", "sub11", "mul11", "mentmul", "div11", "maketen", "makeany", "maketensub",
+                             "makeanysub", "maketentimes", "maketendiv"}) {
+        Form& f = drill(QString::fromUtf8(name));
+        f.Show();
+        click(f.c("Command11"));
+        tick(f, 3);
+        enter(f, solve(f));
+        tick(f, 4);
+        typeInto(answerBox(f), QStringLiteral("-18"));
+        QVERIFY(f.image().save(QDir(folder).filePath(QString::fromUtf8(name) + QStringLiteral(".png"))));
+        f.Unload();
+    }
 }
 
 QTEST_MAIN(TestDrillForms)

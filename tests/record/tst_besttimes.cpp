@@ -4,11 +4,11 @@
 #include "fixture.h"
 #include "record/besttimes.h"
 #include "ui/fonts.h"
+#include "ui/qtplatform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
-#include <QPainter>
 #include <QTemporaryDir>
 
 using namespace quillory;
@@ -192,18 +192,14 @@ void TestBestTimes::printPrintsTheBoardAsShown() {
     QVERIFY(platform().shown.isEmpty());
     QVERIFY(board.isVisible());
 
-    // The page a printer would get.
+    // The page a printer would get, printed to a file.
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("board.pdf"));
     {
         QPdfWriter writer(pdf);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Landscape);
-        QPainter painter(&writer);
-        const QRect page = painter.viewport();
-        QSize size = printed.size();
-        size.scale(page.size(), Qt::KeepAspectRatio);
-        painter.drawImage(QRect(page.topLeft(), size), printed);
+        QVERIFY(printOnPage(writer, printed));
     }
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -5,6 +5,7 @@
 #include "record/filesave.h"
 #include "record/filesystem.h"
 #include "record/pupilfile.h"
+#include "ui/fonts.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void theNameRulesDecideTheSavedName_data();
     void theNameRulesDecideTheSavedName();
     void anExistingFileIsNotReplacedWithoutALoad();
+    void aLinkByTheNameIsNeverFollowedOutOfTheFolder();
     void savedRecordComesBackInANewRun();
     void afterLoadExitSavesBackToTheLoadedFile();
     void afterLoadOnlyTheLoadedFileIsReplaced();
@@ -90,6 +92,7 @@ private Q_SLOTS:
     void theFolderListMovesTheFileList();
     void anUnreadableDriveGivesDriveError();
     void cancelAndTheCloseButtonLeaveTheRecord();
+    void screenshots();
 
 private:
     mainmenu& openMenu() {
@@ -115,6 +118,15 @@ private:
     void typeName(Filesave& dialog, const QString& name) {
         dialog.c("txtfilename").setText(QString());
         test::typeInto(dialog.c("txtfilename"), name);
+    }
+    // Every refusal is a box with OK only, no icon and no title of its own.
+    void lastBoxIsARefusal(const QString& text) {
+        QVERIFY(!platform().shown.isEmpty());
+        const test::ScriptedPlatform::Box& box = platform().shown.last();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, Buttons::OK);
+        QCOMPARE(box.icon, Icon::None);
+        QCOMPARE(box.title, applicationTitle);
     }
     QString tmp(const QString& name) const { return QDir(dir_->path()).filePath(name); }
     test::ScriptedPlatform& platform() { return screens_->platform(); }
@@ -213,6 +225,7 @@ void TestFileDialogs::theNameRulesDecideTheSavedName() {
     test::pressEnter(dialog.c("txtfilename"));  // Enter is OK
     const QStringList written = QDir(dir_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (savedAs.isEmpty()) {
+        lastBoxIsARefusal(message);
         QVERIFY(written.isEmpty());
         QVERIFY(!platform().quitCalled);
         QVERIFY(dialog.isVisible());
@@ -232,12 +245,30 @@ void TestFileDialogs::anExistingFileIsNotReplacedWithoutALoad() {
     platform().answerOk(alreadyThere);
     typeName(dialog, QStringLiteral("tom"));
     test::click(dialog.c("cmdOK"));
+    lastBoxIsARefusal(alreadyThere);
     QCOMPARE(dialog.c("txtfilename").text(), QString());
     // Double-clicking the file in the list is choosing it and pressing OK.
     platform().answerOk(alreadyThere);
     doubleClick(dialog.c("filfiles"), QStringLiteral("tom.DAT"));
     QCOMPARE(readFile(tmp(QStringLiteral("tom.DAT"))), QByteArray("somebody else's file"));
     QVERIFY(!platform().quitCalled);
+}
+
+void TestFileDialogs::aLinkByTheNameIsNeverFollowedOutOfTheFolder() {
+    // A link left in the folder under the name, pointing at a file that does
+    // not exist yet somewhere else: the save must not create that file.
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("planted.DAT"));
+    QVERIFY(QFile::link(target, tmp(QStringLiteral("tom.DAT"))));
+    mainmenu& menu = newPupil(QStringLiteral("Ann"));
+    Filesave& dialog = exitAndSave(menu);
+    platform().answerOk(alreadyThere);
+    typeName(dialog, QStringLiteral("tom"));
+    test::click(dialog.c("cmdOK"));
+    QVERIFY(!QFileInfo::exists(target));
+    QVERIFY(QFileInfo(tmp(QStringLiteral("tom.DAT"))).isSymLink());
+    QVERIFY(!platform().quitCalled);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestFileDialogs::savedRecordComesBackInANewRun() {
@@ -391,6 +422,7 @@ void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
     Filesystem& loader = load(menu);
     platform().answerOk(selectFirst);
     test::click(loader.c("cmdOK"));
+    lastBoxIsARefusal(selectFirst);
     // The name stays in the box after moving to another folder, where no such file is chosen.
     choose(loader.c("filfiles"), QStringLiteral("BOB.DAT"));
     doubleClick(loader.c("dirdirectory"), QStringLiteral("empty"));
@@ -446,10 +478,17 @@ void TestFileDialogs::anUnreadableDriveGivesDriveError() {
     QCOMPARE(platform().shown.last().icon, Icon::Exclamation);
     QCOMPARE(drives.listIndex(), 0);
     QCOMPARE(loader.fileFolder(), QDir(dir_->path()).absolutePath());
-    // A drive that can be read: the folder list moves to its root.
+    // Choosing the drive the folder list is on again leaves it in its folder.
     drives.fireClick();
-    QCOMPARE(loader.fileFolder(), QDir::rootPath());
-    QCOMPARE(loader.c("lbldirname").caption(), QDir::toNativeSeparators(QDir::rootPath()));
+    QCOMPARE(loader.fileFolder(), QDir(dir_->path()).absolutePath());
+    // A drive that can be read (a stick, mounted here): the folder list moves to its root.
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("stick")));
+    const QString stick = QDir(dir_->path()).absoluteFilePath(QStringLiteral("stick"));
+    drives.setItems({QDir::toNativeSeparators(QDir::rootPath()), QDir::toNativeSeparators(stick)});
+    drives.setListIndex(1);
+    drives.fireClick();
+    QCOMPARE(loader.fileFolder(), stick);
+    QCOMPARE(loader.c("lbldirname").caption(), QDir::toNativeSeparators(stick));
 }
 
 void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
@@ -478,6 +517,25 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(Module1.pupilname.isEmpty());
     QVERIFY(Module1.fileloaded.isEmpty());
     QVERIFY(Module1.currentfile.isEmpty());
+}
+
+// Writes both dialogs over a folder of pupil files to $QUILLORY_SCREENSHOT_DIR.
+void TestFileDialogs::screenshots() {
+    const QString shots = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
+    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENSHOT_DIR to write the screenshots");
+    ui::installFontSubstitutions();
+    for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"}) writeFile(tmp(QString::fromUtf8(name)), "x");
+    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("class/older")));
+    mainmenu& menu = openMenu();
+    Filesystem& loader = load(menu);
+    choose(loader.c("filfiles"), QStringLiteral("Bob.Dat"));
+    QVERIFY(loader.image().save(QDir(shots).filePath(QStringLiteral("filesystem.png"))));
+    test::click(loader.c("cmdcancel"));
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    Filesave& saver = exitAndSave(menu);
+    typeName(saver, QStringLiteral("ann"));
+    QVERIFY(saver.image().save(QDir(shots).filePath(QStringLiteral("filesave.png"))));
 }
 
 QTEST_MAIN(TestFileDialogs)

@@ -32,6 +32,8 @@ public:
             button("Command2").text("Ask").at(2400, 1800, 1200, 400).tab(3),
             label("cell").idx(0).text("a").at(120, 1800, 600, 400),
             label("cell").idx(1).text("b").at(720, 1800, 600, 400),
+            checkBox("Check1").text("Tick").at(120, 2400, 2000, 400).back(0x00FFFF),
+            optionButton("Option1").text("Pick").at(2400, 2400, 2000, 400).back(0xFFFF00),
             timer("Timer1").every(1000).disabled(),
         };
         return d;
@@ -100,6 +102,7 @@ private Q_SLOTS:
     void closingTheFocusedControlLeavesTheFocusNowhere_data();
     void closingTheFocusedControlLeavesTheFocusNowhere();
     void backgroundDrawingSurvivesAFormShownOver();
+    void checkAndOptionBoxesShowTheirBackColour();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
@@ -256,6 +259,15 @@ void TestRuntime::backgroundDrawingSurvivesAFormShownOver() {
     QCOMPARE(image.pixelColor(px(5200), px(3300)), QColor(Qt::blue));       // inside the quarter pie
     QCOMPARE(image.pixelColor(px(4800), px(3700)), QColor(0, 0xC0, 0));     // outside it: the form's green
     QCOMPARE(image.pixelColor(px(600), px(300)), QColor(0xFF, 0xC0, 0xFF));  // the label stays above
+}
+
+void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
+    // Qt fills these boxes from the button role, which left them grey whatever their design said.
+    probe& p = form<probe>();
+    p.Show();
+    const QImage image = p.image();
+    QCOMPARE(image.pixelColor(px(1900), px(2600)), QColor(Qt::yellow));
+    QCOMPARE(image.pixelColor(px(4200), px(2600)), QColor(Qt::cyan));
 }
 
 void TestRuntime::aFormBelowAnotherTakesNoInput() {
