@@ -1,9 +1,8 @@
 #include "common/numbers.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string>
 
@@ -19,7 +18,8 @@ double numval(const QString& text) {
         ++i;
     }
     // Collect the digits and one point as ASCII so the conversion is exact
-    // and independent of the locale.
+    // and independent of the locale (the C library's strtod reads a German
+    // machine's "0.7" as 0).
     std::string digits;
     bool point = false;
     for (; i < n; ++i) {
@@ -34,7 +34,12 @@ double numval(const QString& text) {
         }
     }
     if (digits.empty() || digits == ".") return 0.0;
-    double value = std::strtod(digits.c_str(), nullptr);
+    double value = 0.0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc::result_out_of_range) {
+        // Beyond a double: too large a whole part is infinite, too many zeros after the point is 0.
+        const bool large = digits.find_first_of("123456789") < digits.find('.');
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     if (negative) value = -value;
     return value == 0.0 ? 0.0 : value;  // never -0
 }
@@ -47,14 +52,17 @@ QString numtext(double value) {
 namespace {
 
 // Fixed notation of |value| rounded to 15 significant digits, trailing zeros dropped.
+// std::to_chars, unlike printf, never takes the locale's decimal point.
 std::string fixed15(double magnitude) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", magnitude);
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14).ptr;
     // buf is d.dddddddddddddde±XX
     std::string mantissa;
     mantissa.push_back(buf[0]);
     mantissa.append(buf + 2, 14);
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    const char* e = std::find(buf, written, 'e') + 1;
+    int exponent = 0;
+    std::from_chars(*e == '+' ? e + 1 : e, written, exponent);
     std::string out;
     if (exponent >= 0) {
         const std::size_t intDigits = static_cast<std::size_t>(exponent) + 1;
@@ -80,8 +88,7 @@ QString plaintext(double value) {
     const double magnitude = std::fabs(value);
     if (magnitude == std::trunc(magnitude) && magnitude >= 1e15) {
         char buf[400];
-        std::snprintf(buf, sizeof buf, "%.0f", magnitude);
-        body = buf;
+        body.assign(buf, std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::fixed, 0).ptr);
     } else {
         body = fixed15(magnitude);
     }

@@ -3,7 +3,9 @@
 #include "common/numbers.h"
 
 #include <QTest>
+#include <clocale>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 using namespace quillory;
@@ -15,6 +17,7 @@ private Q_SLOTS:
     void numvalReadsTheLeadingNumber();
     void plaintextAndNumtext_data();
     void plaintextAndNumtext();
+    void conversionsIgnoreTheMachineLocale();
     void wholeofRoundsHalvesToEven_data();
     void wholeofRoundsHalvesToEven();
     void truncAndFloorDifferOnlyBelowZero();
@@ -42,6 +45,12 @@ void TestNumbers::numvalReadsTheLeadingNumber_data() {
     QTest::newRow("minus zero is zero") << "-0" << 0.0;
     QTest::newRow("exponent is not read") << "1e3" << 1.0;
     QTest::newRow("comma is not a point") << "2,5" << 2.0;
+    QTest::newRow("tab, sign, then point") << "\t-.5" << -0.5;
+    QTest::newRow("two signs") << "--3" << 0.0;
+    QTest::newRow("blank after the sign") << "- 3" << 0.0;
+    QTest::newRow("too large for a double") << QStringLiteral("1").append(QString(400, u'0'))
+                                            << std::numeric_limits<double>::infinity();
+    QTest::newRow("too small for a double") << QStringLiteral("0.").append(QString(400, u'0')).append(u'1') << 0.0;
 }
 
 void TestNumbers::numvalReadsTheLeadingNumber() {
@@ -74,6 +83,24 @@ void TestNumbers::plaintextAndNumtext() {
     QFETCH(QString, message);
     QCOMPARE(plaintext(value), plain);
     QCOMPARE(numtext(value), message);
+}
+
+// With LANG=de_DE the C library reads "0.7" as 0 and writes 0,3: the
+// conversions must give the same on every pupil's machine.
+void TestNumbers::conversionsIgnoreTheMachineLocale() {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "nl_NL.utf8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point == std::string(",")) {
+            comma = true;
+            break;
+        }
+    if (!comma) QSKIP("no locale with a decimal comma on this machine");
+    const double read = numval(QStringLiteral("0.7"));
+    const QString written = plaintext(0.3) + u'|' + numtext(1234.5) + u'|' + plaintext(1e20);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    QCOMPARE(read, 0.7);
+    QCOMPARE(written, QStringLiteral("0.3| 1234.5|100000000000000000000"));
 }
 
 void TestNumbers::wholeofRoundsHalvesToEven_data() {
