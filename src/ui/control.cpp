@@ -54,7 +54,8 @@ bool KeyHook::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Backspace: code = 8; break;
     case Qt::Key_Escape: code = 27; break;
     default:
-        if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32 &&
+        // Delete comes with the character 127 on some systems; it is no typed character.
+        if (!key->text().isEmpty() && key->text().at(0).unicode() >= 32 && key->text().at(0).unicode() != 127 &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             code = key->text().at(0).unicode();
     }

@@ -25,8 +25,10 @@ Form::Form(const char* name) : name_(QString::fromUtf8(name)) {}
 Form::~Form() { discard(); }
 
 void Form::Load() {
+    // After the program has ended the controls are still built, never shown and
+    // without Form_Load, so a handler that runs on after the end finds them.
+    if (loaded()) return;
     auto& rt = FormRuntime::get();
-    if (loaded() || rt.ended()) return;
     const FormDesign d = design();
     state_ = std::make_unique<State>();
     auto* window = new FormWindow(*this, d);
@@ -58,7 +60,7 @@ void Form::Load() {
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
 
     wire();
-    Form_Load();
+    rt.dispatch([this] { Form_Load(); });
 }
 
 void Form::Show() {
@@ -112,23 +114,25 @@ void Form::Unload() {
     if (!loaded()) return;
     auto& rt = FormRuntime::get();
     const bool wasActive = rt.active_ == this;
-    discard();
-    if (wasActive) rt.active_ = nullptr;
     Form* owner = owner_;
-    owner_ = nullptr;
+    discard();
     if (wasActive && owner && owner->loaded() && !rt.ended()) owner->activate();
 }
 
 void Form::discard() {
     if (!state_) return;
+    auto& rt = FormRuntime::get();
+    // A form shown over this one goes with it: its window is a child of this
+    // one's and would be deleted under its controls.
+    for (Form* f : rt.loadedForms())
+        if (f->owner_ == this) f->discard();
+    owner_ = nullptr;
     std::unique_ptr<State> state = std::move(state_);
     for (Control* c : state->controls) c->kill();
     if (state->window) {
         state->window->hide();
-        // Deleted once the running handler has returned to the event loop.
-        state->window->deleteLater();
+        rt.dispose(state->window);
     }
-    auto& rt = FormRuntime::get();
     if (rt.active_ == this) rt.active_ = nullptr;
 }
 
@@ -311,7 +315,21 @@ void FormRuntime::endProgram() {
 
 void FormRuntime::dispatch(const std::function<void()>& handler) {
     if (ended_) return;
+    ++running_;
     handler();
+    if (--running_ == 0) releaseWindows();
+}
+
+void FormRuntime::dispose(QWidget* window) {
+    if (running_ > 0) retired_.emplace_back(window);
+    else window->deleteLater();
+}
+
+void FormRuntime::releaseWindows() {
+    std::vector<QPointer<QWidget>> windows;
+    windows.swap(retired_);
+    for (const QPointer<QWidget>& window : windows)
+        if (window) window->deleteLater();
 }
 
 void FormRuntime::reset() {
@@ -319,6 +337,8 @@ void FormRuntime::reset() {
     instances_.clear();
     active_ = nullptr;
     ended_ = false;
+    running_ = 0;
+    releaseWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -158,11 +158,19 @@ public:
 private:
     friend class Form;
     FormRuntime() = default;
+    // Deletes an unloaded form's window once no handler is running any more. A
+    // handler's message box runs an event loop of its own, and a tick handled
+    // there may unload the form whose handler is waiting on the box; Qt would
+    // delete the window as soon as that loop turned, under the waiting handler.
+    void dispose(QWidget* window);
+    void releaseWindows();
     Platform* platform_ = nullptr;
     std::map<QString, Factory> factories_;
     std::map<QString, std::unique_ptr<Form>> instances_;
     Form* active_ = nullptr;
     bool ended_ = false;
+    int running_ = 0;  // handlers on the stack, nested ones included
+    std::vector<QPointer<QWidget>> retired_;  // windows of forms unloaded meanwhile
 };
 
 // The default instance of a form class.

@@ -42,6 +42,9 @@ public:
     QList<int> keys;
     int keyResult = -1;  // -1 leaves the key alone
     bool unloadOnClick = false;
+    bool unloadOnTick = false;
+    bool askOnEnter = false;
+    int windowAfterBox = -1;  // whether the window was still there when the box closed
 
 protected:
     void wire() override {
@@ -53,17 +56,28 @@ protected:
             }
             c("Label1").setCaption(QStringLiteral("clicked"));
         });
-        onClick("Command2", [this] { MsgBox(QStringLiteral("Hello")); });
+        onClick("Command2", [this] { ask(); });
         onClick("cell", [this](int index) { cellClicked = index; });
         onKeyPress("Text1", [this](int& key) {
             keys.append(key);
             if (key == 'x') c("Text1").setText(QString());
             if (keyResult >= 0) key = keyResult;
+            if (key == 13 && askOnEnter) ask();
         });
-        onTimer("Timer1", [this] { ++ticks; });
+        onTimer("Timer1", [this] {
+            ++ticks;
+            if (unloadOnTick) Unload();
+        });
     }
     void Form_Load() override { ++loads; }
     void Form_Activate() override { ++activations; }
+
+private:
+    void ask() {
+        QPointer<QWidget> w = window();
+        MsgBox(QStringLiteral("Hello"));
+        windowAfterBox = w ? 1 : 0;
+    }
 };
 
 class board : public Form {
@@ -93,9 +107,13 @@ private Q_SLOTS:
 
     void unloadDiscardsControlsButKeepsTheForm();
     void unloadInsideItsOwnHandlerIsSafe();
+    void unloadWhileItsHandlerWaitsOnABoxIsSafe_data();
+    void unloadWhileItsHandlerWaitsOnABoxIsSafe();
+    void unloadingAFormUnloadsTheOneShownOverIt();
     void activationIsOwnedByTheRuntime();
     void keyPressRunsBeforeTheKey_data();
     void keyPressRunsBeforeTheKey();
+    void deleteIsNoKeyPress();
     void controlArraysPassTheirIndex();
     void timerTicksOnlyWhileEnabled();
     void firstFocusFollowsTabOrder();
@@ -144,6 +162,52 @@ void TestRuntime::unloadInsideItsOwnHandlerIsSafe() {
     QVERIFY(!window);
 }
 
+void TestRuntime::unloadWhileItsHandlerWaitsOnABoxIsSafe_data() {
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("button click") << false;
+    QTest::newRow("Enter in a text box") << true;
+}
+
+// A tick handled in a message box's own event loop unloaded the form, and Qt
+// deleted its window in that loop, under the handler still waiting on the box.
+void TestRuntime::unloadWhileItsHandlerWaitsOnABoxIsSafe() {
+    QFETCH(bool, byEnter);
+    probe& p = form<probe>();
+    p.Show();
+    p.unloadOnTick = true;
+    p.askOnEnter = true;
+    p.c("Timer1").setEnabled(true);
+    QPointer<QWidget> window = p.window();
+    screens_->platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
+        p.c("Timer1").fireTimer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the box's loop turns
+    };
+    screens_->platform().answerOk(QStringLiteral("Hello"));
+    if (byEnter) test::pressEnter(p.c("Text1"));
+    else test::click(p.c("Command2"));
+    QVERIFY(!p.loaded());
+    QCOMPARE(p.windowAfterBox, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+// The board's window is a child of the probe's: deleted with it, it left the
+// board counted as loaded with controls that were gone.
+void TestRuntime::unloadingAFormUnloadsTheOneShownOverIt() {
+    probe& p = form<probe>();
+    p.Show();
+    board& b = form<board>();
+    b.ShowOver(p);
+    p.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!b.loaded());
+    p.Show();
+    QVERIFY(!p.covered());
+    b.ShowOver(p);
+    test::click(b.c("EXIT"));
+    QVERIFY(p.active());
+}
+
 void TestRuntime::activationIsOwnedByTheRuntime() {
     probe& p = form<probe>();
     p.Show();
@@ -188,6 +252,19 @@ void TestRuntime::keyPressRunsBeforeTheKey() {
     test::typeInto(p.c("Text1"), keys);
     QCOMPARE(p.c("Text1").text(), after);
     QCOMPARE(p.keys.last(), int(keys.back().unicode()));
+}
+
+// Delete comes with the character 127 under X11; the form's key handler took
+// it for a typed key (and could swallow it), so Delete did not delete.
+void TestRuntime::deleteIsNoKeyPress() {
+    probe& p = form<probe>();
+    p.Show();
+    p.keyResult = 0;
+    p.c("Text1").setText(QStringLiteral("56"));
+    QTest::keyClick(p.c("Text1").widget(), Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, p.c("Text1").widget(), Qt::Key_Delete, QString(QChar(127)), Qt::NoModifier);
+    QCOMPARE(p.c("Text1").text(), QStringLiteral("6"));
+    QVERIFY(p.keys.isEmpty());
 }
 
 void TestRuntime::controlArraysPassTheirIndex() {
@@ -298,6 +375,10 @@ void TestRuntime::nothingRunsAfterTheProgramEnds() {
     p.Show();
     QVERIFY(!p.loaded());
     QCOMPARE(p.activations, 1);
+    // A handler that runs on after the end still finds its controls, on a form never shown.
+    p.c("Label1").setCaption(QStringLiteral("late"));
+    QVERIFY(!p.isVisible());
+    QCOMPARE(p.loads, 1);
 }
 
 void TestRuntime::windowCloseButtonUnloadsAndEndsWhenNothingIsLeft() {
