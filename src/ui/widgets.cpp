@@ -20,8 +20,8 @@ namespace quillory::ui {
 namespace {
 // Each picture is parsed once for the run; forms are loaded and unloaded often.
 QSvgRenderer& svg(const QString& resource) {
-    static QHash<QString, QSvgRenderer*> cache;
-    QSvgRenderer*& renderer = cache[resource];
+    static auto* cache = new QHash<QString, QSvgRenderer*>;  // kept to the very end of the run
+    QSvgRenderer*& renderer = (*cache)[resource];
     if (!renderer) renderer = new QSvgRenderer(resource);
     return *renderer;
 }

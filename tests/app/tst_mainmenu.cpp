@@ -19,6 +19,8 @@ private Q_SLOTS:
     void exitWithoutARecordEndsAtOnce();
     void exitWithARecordAsksToSave();
     void menuComingBackDisablesNewAndLoadAgain();
+    void thePicturesOpenTheTopicMenus_data();
+    void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
 
 private:
@@ -122,6 +124,33 @@ void TestMainMenu::menuComingBackDisablesNewAndLoadAgain() {
     QVERIFY(!menu.c("Command2").enabled());
     QVERIFY(!menu.c("Command3").enabled());
     QVERIFY(menu.c("Command9").enabled());
+}
+
+void TestMainMenu::thePicturesOpenTheTopicMenus_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("opens");
+    QTest::addColumn<bool>("withRecord");
+    QTest::newRow("plus, no record") << "Command5" << "addmenu" << false;
+    QTest::newRow("minus, with a record") << "Command6" << "submenu" << true;
+    QTest::newRow("times, no record") << "Command7" << "mulmenu" << false;
+    QTest::newRow("divide, with a record") << "Command8" << "divmenu" << true;
+    QTest::newRow("two players, no record") << "Command9" << "pairmenu" << false;
+}
+
+void TestMainMenu::thePicturesOpenTheTopicMenus() {
+    QFETCH(QString, picture);
+    QFETCH(QString, opens);
+    QFETCH(bool, withRecord);
+    mainmenu& menu = openMenu();
+    if (withRecord) {
+        platform().type(QStringLiteral("Ann"));
+        test::click(menu.c("Command2"));
+    }
+    test::click(menu.c(picture));
+    QVERIFY(!menu.loaded());
+    Form& topic = *FormRuntime::get().form(opens);
+    QVERIFY(topic.isVisible() && topic.active());
+    QCOMPARE(FormRuntime::get().loadedForms().size(), std::size_t(1));
 }
 
 void TestMainMenu::closingTheMenuWindowIsExit() {

@@ -41,10 +41,6 @@ public:
     ui::PrintResult printImage(const QImage& image) override;
     void quit() override { quitCalled = true; }
 
-    // Runs as each message or input box is shown, before it is answered, so a
-    // test can look at the screen behind the box.
-    std::function<void(const Box&)> whenShown;
-
     // Whether every scripted reply was used.
     bool scriptUsed() const { return replies_.empty() && inputs_.empty(); }
 
