@@ -6,11 +6,9 @@
 using namespace quillory;
 using namespace quillory::ui;
 
-class TestMainMenu : public QObject {
+class TestMainMenu : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void startShowsCoverAloneAndItsButtonOpensTheMenu();
     void newWithANameOpensTheRecord_data();
@@ -29,8 +27,6 @@ private:
         test::click(form<cover>().c("Command1"));
         return form<mainmenu>();
     }
-    test::ScriptedPlatform& platform() { return screens_->platform(); }
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {

@@ -16,19 +16,13 @@ QString promptOf(const QString& box) {
 }  // namespace
 
 // Column addition worked through the real boxes, step by step.
-class TestADD333 : public QObject {
+class TestADD333 : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void walk_data();
     void walk();
     void firstNumberDrawnStandsInTheMiddleRow();
-
-private:
-    test::ScriptedPlatform& platform() { return screens_->platform(); }
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestADD333::walk_data() {

@@ -11,16 +11,11 @@ using namespace quillory::ui;
 
 // Each column form rendered mid-question: the yellow box to fill is drawn where
 // the design puts it. With QUILLORY_SCREENS set to a folder, the images are saved there.
-class TestColumnScreens : public QObject {
+class TestColumnScreens : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
     void midQuestion_data();
     void midQuestion();
-
-private:
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestColumnScreens::midQuestion_data() {
@@ -38,7 +33,7 @@ void TestColumnScreens::midQuestion() {
     QFETCH(QString, name);
     QFETCH(QStringList, moves);
     QFETCH(QString, open);
-    test::ScriptedPlatform& p = screens_->platform();
+    test::ScriptedPlatform& p = platform();
     if (name == u"ADD333") test::scriptAddition(p, 368, 475, 126);  // 969
     else if (name == u"sub33") test::scriptColumnSubtraction(p, 502, 137);
     else if (name == u"ADD333b") test::scriptAddition(p, 476, 758, 693);

@@ -30,11 +30,9 @@ std::vector<Control*> allBoxes(Form& f) {
 }  // namespace
 
 // The partial-sums and partial-differences forms worked through the real boxes.
-class TestPartial : public QObject {
+class TestPartial : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void walk_data();
     void walk();
@@ -44,7 +42,6 @@ private Q_SLOTS:
     void fifthQuestionEndsTheGoOnTheSharedCell();
 
 private:
-    test::ScriptedPlatform& platform() { return screens_->platform(); }
     Form& start(const QString& name, const QList<int>& numbers) {
         Form& f = *FormRuntime::get().form(name);
         f.Show();
@@ -53,7 +50,6 @@ private:
         test::click(f.c("Command11"));
         return f;
     }
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestPartial::walk_data() {

@@ -13,11 +13,9 @@ const QString prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hun
 }  // namespace
 
 // Column subtraction with exchanging, worked through the real boxes and clicks.
-class TestSub33 : public QObject {
+class TestSub33 : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void walk_data();
     void walk();
@@ -27,7 +25,6 @@ private Q_SLOTS:
     void nextIntoAWaitingBoxLeavesTheFocusWithNothing();
 
 private:
-    test::ScriptedPlatform& platform() { return screens_->platform(); }
     sub33& start(int top, int bottom) {
         sub33& f = form<sub33>();
         f.Show();
@@ -60,7 +57,6 @@ private:
         else QVERIFY(f.c(box).hasFocus());
         QCOMPARE(f.c("text17").caption(), prompts[step - 1]);
     }
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestSub33::walk_data() {

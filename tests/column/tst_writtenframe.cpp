@@ -15,11 +15,9 @@ CellValue& bestCell(const QString& name) {
 
 // The frame every written method shares: the key filter through the real
 // boxes, the clock, the end of a go, activation and Exit.
-class TestWrittenFrame : public QObject {
+class TestWrittenFrame : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void keyFilterRunsBeforeEveryKey_data();
     void keyFilterRunsBeforeEveryKey();
@@ -34,7 +32,6 @@ private Q_SLOTS:
     void aGoFromTheMenuButtonBackToTheMenu();
 
 private:
-    test::ScriptedPlatform& platform() { return screens_->platform(); }
     // ADD333 shown and started on first + second + third.
     ADD333& startAddition(int first, int second, int third) {
         ADD333& f = form<ADD333>();
@@ -49,7 +46,6 @@ private:
         test::enter(f.c("Text12"), QStringLiteral("0"));
         test::enter(f.c("Text13"), QString::number(hundreds));
     }
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestWrittenFrame::keyFilterRunsBeforeEveryKey_data() {

@@ -54,11 +54,9 @@ QString menuOf(const QString& form) {
 
 }  // namespace
 
-class TestDrillForms : public QObject {
+class TestDrillForms : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void eachFormOpensReady_data();
     void eachFormOpensReady();
@@ -69,10 +67,6 @@ private Q_SLOTS:
     void endOfGoOnEachForm_data();
     void endOfGoOnEachForm();
     void screenshots();
-
-private:
-    ScriptedPlatform& platform() { return screens_->platform(); }
-    std::unique_ptr<Screens> screens_;
 };
 
 void TestDrillForms::eachFormOpensReady_data() {

@@ -43,22 +43,17 @@ void tick(Form& menu, const char* box, bool on) {
 
 }  // namespace
 
-class TestDrillsFromMenus : public QObject {
+class TestDrillsFromMenus : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<Screens>(); }
-    void cleanup() { screens_.reset(); }
     void everyDrillFromItsMenuButtonToTheEndAndBack();
-
-private:
-    std::unique_ptr<Screens> screens_;
 };
 
 void TestDrillsFromMenus::everyDrillFromItsMenuButtonToTheEndAndBack() {
-    ScriptedPlatform& platform = screens_->platform();
+    ScriptedPlatform& script = platform();
     startTrainer();
     click(form<cover>().c("Command1"));
-    platform.type(QStringLiteral("Ann Smith"));
+    script.type(QStringLiteral("Ann Smith"));
     click(form<mainmenu>().c("Command2"));
 
     int seconds = 20;
@@ -74,7 +69,7 @@ void TestDrillsFromMenus::everyDrillFromItsMenuButtonToTheEndAndBack() {
         Form& f = drill(name);
         QVERIFY2(f.isVisible() && f.active(), road.drill);
         QVERIFY(!menu.loaded());
-        platform.answer(vbNo, completed(seconds, false));
+        script.answer(vbNo, completed(seconds, false));
         playGo(f, seconds);
 
         QVERIFY2(!f.loaded(), road.drill);
@@ -85,7 +80,7 @@ void TestDrillsFromMenus::everyDrillFromItsMenuButtonToTheEndAndBack() {
         QVERIFY(form<mainmenu>().isVisible());
         ++seconds;
     }
-    QVERIFY(platform.scriptUsed());
+    QVERIFY(script.scriptUsed());
     QVERIFY(Module1.bestmentmulneg.isEmpty());
 }
 

@@ -28,6 +28,21 @@ private:
     std::unique_ptr<ScriptedPlatform> platform_;
 };
 
+// A QtTest suite that starts every test function from a fresh run.
+class ScreenTest : public QObject {
+    Q_OBJECT
+protected:
+    Screens& screens() { return *screens_; }
+    ScriptedPlatform& platform() { return screens_->platform(); }
+
+private Q_SLOTS:
+    void init() { screens_ = std::make_unique<Screens>(); }
+    void cleanup() { screens_.reset(); }
+
+private:
+    std::unique_ptr<Screens> screens_;
+};
+
 // Real clicks and keys on a form's controls.
 void click(ui::Control& control);
 void typeInto(ui::Control& box, const QString& keys);

@@ -99,11 +99,9 @@ protected:
 
 }  // namespace
 
-class TestRuntime : public QObject {
+class TestRuntime : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { screens_ = std::make_unique<test::Screens>(); }
-    void cleanup() { screens_.reset(); }
 
     void unloadDiscardsControlsButKeepsTheForm();
     void unloadInsideItsOwnHandlerIsSafe();
@@ -126,9 +124,6 @@ private Q_SLOTS:
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
     void comicSansIsComicNeue();
     void freshDrawsNeverRepeatWithinOneTick();
-
-private:
-    std::unique_ptr<test::Screens> screens_;
 };
 
 void TestRuntime::unloadDiscardsControlsButKeepsTheForm() {
@@ -178,11 +173,11 @@ void TestRuntime::unloadWhileItsHandlerWaitsOnABoxIsSafe() {
     p.askOnEnter = true;
     p.c("Timer1").setEnabled(true);
     QPointer<QWidget> window = p.window();
-    screens_->platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
+    platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
         p.c("Timer1").fireTimer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the box's loop turns
     };
-    screens_->platform().answerOk(QStringLiteral("Hello"));
+    platform().answerOk(QStringLiteral("Hello"));
     if (byEnter) test::pressEnter(p.c("Text1"));
     else test::click(p.c("Command2"));
     QVERIFY(!p.loaded());
@@ -215,7 +210,7 @@ void TestRuntime::activationIsOwnedByTheRuntime() {
     p.Show();  // already active
     QCOMPARE(p.activations, 1);
 
-    screens_->platform().answerOk(QStringLiteral("Hello"));
+    platform().answerOk(QStringLiteral("Hello"));
     test::click(p.c("Command2"));
     QCOMPARE(p.activations, 1);  // a message box closing does not activate the form again
 
@@ -226,7 +221,7 @@ void TestRuntime::activationIsOwnedByTheRuntime() {
     test::click(b.c("EXIT"));
     QVERIFY(p.active());
     QCOMPARE(p.activations, 2);  // the form below is active again when the one over it closes
-    QCOMPARE(screens_->platform().shown.at(0).title, QStringLiteral("quillory"));
+    QCOMPARE(platform().shown.at(0).title, QStringLiteral("quillory"));
 }
 
 void TestRuntime::keyPressRunsBeforeTheKey_data() {
@@ -370,7 +365,7 @@ void TestRuntime::nothingRunsAfterTheProgramEnds() {
     probe& p = form<probe>();
     p.Show();
     FormRuntime::get().endProgram();
-    QVERIFY(screens_->platform().quitCalled);
+    QVERIFY(platform().quitCalled);
     QVERIFY(!p.loaded());
     p.Show();
     QVERIFY(!p.loaded());
@@ -386,7 +381,7 @@ void TestRuntime::windowCloseButtonUnloadsAndEndsWhenNothingIsLeft() {
     p.Show();
     p.window()->close();
     QVERIFY(!p.loaded());
-    QVERIFY(screens_->platform().quitCalled);
+    QVERIFY(platform().quitCalled);
 }
 
 void TestRuntime::comicSansIsComicNeue() {
