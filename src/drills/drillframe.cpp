@@ -7,21 +7,10 @@ namespace quillory {
 
 using namespace ui;
 
-namespace {
-class PlatformDraws final : public DrawSource {
-public:
-    double fresh() override { return freshrandom(); }
-    double next() override { return nextrandom(); }
-};
-}  // namespace
-
 DrillFrame::DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules)
     : Form(name), screen_(screen), rules_(rules) {}
 
-DrawSource& DrillFrame::draws() {
-    static PlatformDraws platform;
-    return platform;
-}
+DrawSource& DrillFrame::draws() { return platformDraws(); }
 
 Control& DrillFrame::answerbox() { return c(screen_.box == AnswerBox::Text5 ? "Text5" : "text3"); }
 

@@ -4,7 +4,7 @@
 // (the fraction 3.5/8), "n:1/4" the same from a draw without reseeding, and a
 // bare fraction ("0.7") is used as it stands.
 
-#include "drills/drawsource.h"
+#include "common/drawsource.h"
 
 #include <QList>
 #include <QString>

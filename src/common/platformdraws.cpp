@@ -1,0 +1,20 @@
+#include "common/drawsource.h"
+
+#include "ui/runtime.h"
+
+namespace quillory {
+
+namespace {
+class PlatformDraws final : public DrawSource {
+public:
+    double fresh() override { return ui::freshrandom(); }
+    double next() override { return ui::nextrandom(); }
+};
+}  // namespace
+
+DrawSource& platformDraws() {
+    static PlatformDraws platform;
+    return platform;
+}
+
+}  // namespace quillory
