@@ -102,6 +102,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         label->setWordWrap(true);
         label->setAlignment(toQt(d.alignment) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
+        if (d.elide) label->setElided(true);
         if (d.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
@@ -174,7 +175,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         break;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListWidget(parent);
         list->addItems(d.items);
         connect(list, &QListWidget::currentRowChanged, this, [this] {
             if (!settingValue_) fireClick();
@@ -215,7 +216,7 @@ QString Control::caption() const {
 void Control::setCaption(const QString& caption) {
     if (!widget_) return;
     switch (kind_) {
-    case ControlKind::Label: static_cast<QLabel*>(widget_.data())->setText(caption); break;
+    case ControlKind::Label: static_cast<LabelWidget*>(widget_.data())->setCaption(caption); break;
     case ControlKind::TextBox: static_cast<QLineEdit*>(widget_.data())->setText(caption); break;
     case ControlKind::Button:
     case ControlKind::CheckBox:

@@ -66,6 +66,7 @@ struct ControlDesign {
     bool border = false;
     Align alignment = Align::Left;
     bool transparent = false;  // a label or shape whose back is not painted
+    bool elide = false;        // a label on one line, shortened in the middle, whole caption as tooltip
     bool isDefault = false;    // Enter anywhere on the form clicks it
     bool isCancel = false;     // Escape anywhere on the form clicks it
     int value = 0;             // check box 0/1; option button 1 when chosen
@@ -100,6 +101,7 @@ struct ControlDesign {
     ControlDesign& centred() { alignment = Align::Center; return *this; }
     ControlDesign& rightAligned() { alignment = Align::Right; return *this; }
     ControlDesign& clear() { transparent = true; return *this; }
+    ControlDesign& elided() { elide = true; return *this; }
     ControlDesign& defaultButton() { isDefault = true; return *this; }
     ControlDesign& cancelButton() { isCancel = true; return *this; }
     ControlDesign& checked(int v = 1) { value = v; return *this; }
