@@ -127,6 +127,7 @@ public:
     int wobblestep = 1;
     int unloadAtTick = -1, ticks = 0;
     bool cellTakesDrops = false;
+    bool cellWatchesDrags = false;
 
 protected:
     void wire() override {
@@ -145,6 +146,14 @@ protected:
         if (cellTakesDrops)
             onDragDrop("cell", [this](Control& source, int x, int y) {
                 events << QStringLiteral("cell %1 %2 %3").arg(source.name()).arg(x).arg(y);
+            });
+        if (cellWatchesDrags)
+            onDragOver("cell", [this](Control& source, int x, int y, int state) {
+                events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
+            });
+        if (cellWatchesDrags)
+            onDragOver("cell", [this](Control& source, int x, int y, int state) {
+                events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
             });
         onTimer("Timer1", [this] {
             ++ticks;
@@ -208,6 +217,7 @@ private Q_SLOTS:
     void dragToTheFormSurfaceGivesOverThenDrop();
     void dropLandsOnTheControlUnderThePointer_data();
     void dropLandsOnTheControlUnderThePointer();
+    void dragOverFollowsThePointerAcrossControls();
     void aDraggedControlFiresNoClick();
     void dragModeIsSetAtRunTime();
     void timersTickDuringADrag();
@@ -543,6 +553,26 @@ void TestRuntime::dropLandsOnTheControlUnderThePointer() {
     QStringList landed = only(r.events, QStringLiteral("drop")) + only(r.events, QStringLiteral("cell"));
     QCOMPARE(landed, expected);
     QVERIFY(only(r.events, QStringLiteral("click")).isEmpty());
+}
+
+// A control's DragOver is told when the pointer enters, moves over and leaves
+// it; the form hears nothing meanwhile and is entered again afterwards.
+void TestRuntime::dragOverFollowsThePointerAcrossControls() {
+    range& r = form<range>();
+    r.cellWatchesDrags = true;
+    r.Show();
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {3300, 3900});
+    d.moveTo(r, {4500, 4200});
+    d.release();
+    const QStringList cell = only(r.events, QStringLiteral("cell over"));
+    QCOMPARE(cell.first(), QStringLiteral("cell over arrow 300 300 0"));  // entered at (3300, 3900): its own twips
+    QVERIFY(r.events.contains(QStringLiteral("over arrow 3300 3900 1")));  // the form's surface was left there
+    QCOMPARE(cell.last().section(u' ', -1), QStringLiteral("1"));
+    const qsizetype left = r.events.indexOf(cell.last());
+    QVERIFY(r.events.at(left + 1).startsWith(QStringLiteral("over arrow")));
+    QVERIFY(r.events.at(left + 1).endsWith(QStringLiteral(" 0")));  // the form's surface is entered again
+    QCOMPARE(r.events.last(), QStringLiteral("drop arrow 4500 4200 at 0"));
 }
 
 void TestRuntime::aDraggedControlFiresNoClick() {
