@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
@@ -165,6 +166,16 @@ protected:
     }
 };
 
+// The widgets of a form's window that belong to no control: a drag's outline.
+QList<QWidget*> strangers(Form& f) {
+    QList<QWidget*> out;
+    for (QWidget* w : f.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::vector<Control*> all = f.controls();
+        if (std::none_of(all.begin(), all.end(), [w](Control* c) { return c->widget() == w; })) out << w;
+    }
+    return out;
+}
+
 // The events of one kind, in order.
 QStringList only(const QStringList& events, const QString& kind) {
     QStringList out;
@@ -229,6 +240,7 @@ private Q_SLOTS:
     void pauseShowsWhatWasSetBeforeIt();
     void pauseTakesNoInput();
     void wrongControlNameFailsOneTest();
+    void wrongControlNameStopsTheRealProgram();
     void designIsReadOncePerLoad();
     void enablingARunningTimerDoesNotRestartIt();
 };
@@ -515,6 +527,12 @@ void TestRuntime::dragToTheFormSurfaceGivesOverThenDrop() {
     test::Drag d(r.c("arrow"));
     QVERIFY(ui::DragTracker::get().active());
     d.moveTo(r, {4500, 4200});
+    // The outline, grabbed in its middle, is centred on the pointer.
+    QCOMPARE(strangers(r).size(), 1);
+    QWidget* outline = strangers(r).first();
+    QVERIFY(outline->isVisible());
+    QCOMPARE(outline->size(), r.c("arrow").widget()->size());
+    QCOMPARE(outline->geometry().center(), QPoint(px(4500), px(4200)));
     const QStringList overs = only(r.events, QStringLiteral("over"));
     QVERIFY(!overs.isEmpty());
     QCOMPARE(overs.first().section(u' ', -1), QStringLiteral("0"));  // entered the surface
@@ -523,6 +541,7 @@ void TestRuntime::dragToTheFormSurfaceGivesOverThenDrop() {
     d.release();
     QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
     QVERIFY(!ui::DragTracker::get().active());
+    QVERIFY(strangers(r).isEmpty());
     // The marker stays where it was: only the drop handler moves it.
     QCOMPARE(r.c("arrow").left(), 600);
 }
@@ -640,10 +659,10 @@ void TestRuntime::aFormCancelsItsDrag() {
     r.Show();
     test::Drag d(r.c("arrow"));
     d.moveTo(r, {4500, 4200});
-    const int outlines = r.window()->findChildren<QWidget*>().size();
+    QCOMPARE(strangers(r).size(), 1);
     r.cancelDrag();
     QVERIFY(!ui::DragTracker::get().active());
-    QCOMPARE(r.window()->findChildren<QWidget*>().size(), outlines - 1);  // the outline is gone
+    QVERIFY(strangers(r).isEmpty());  // the outline is gone
     d.release();
     QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
     QVERIFY(only(r.events, QStringLiteral("click")).isEmpty());
@@ -694,6 +713,15 @@ void TestRuntime::scrollBarSwingsAndIsPaintedAtEachTick() {
     QCOMPARE(changes, 12);
     QVERIFY(seen.value(10) != seen.value(-4));
     QVERIFY(seen.value(2) != seen.value(4));
+
+    // By hand: the arrow at the right end moves it by the small change.
+    r.c("Timer1").setEnabled(false);
+    bar.setSmallChange(1);
+    bar.setLargeChange(5);
+    QCOMPARE(static_cast<QScrollBar*>(bar.widget())->pageStep(), 5);
+    QTest::mouseClick(bar.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(bar.widget()->width() - 3, bar.widget()->height() / 2));
+    QCOMPARE(bar.value(), -3);
+    QCOMPARE(changes, 13);
 }
 
 void TestRuntime::refreshPaintsAtOnce() {
@@ -755,6 +783,28 @@ void TestRuntime::wrongControlNameFailsOneTest() {
     QCOMPARE(p.c("Label1").caption(), QStringLiteral("start"));
     const std::vector<Control*> all = p.controls();
     QVERIFY(std::find(all.begin(), all.end(), &nothing) == all.end());
+}
+
+// With the real platform a wrong name ends the program with its message: it
+// can never pass unseen. Run in a child process of this test.
+void TestRuntime::wrongControlNameStopsTheRealProgram() {
+    if (qEnvironmentVariableIsSet("QUILLORY_WRONG_NAME")) {
+        QtPlatform machine;
+        FormRuntime::get().setPlatform(&machine);
+        form<probe>().c("Label9").setCaption(QStringLiteral("lost"));
+        std::_Exit(0);  // only when the wrong name passed
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILLORY_WRONG_NAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("wrongControlNameStopsTheRealProgram")});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY(child.readAll().contains("form probe has no control Label9"));
 }
 
 void TestRuntime::designIsReadOncePerLoad() {
