@@ -81,6 +81,7 @@ void DragTracker::watch(Control& control) {
 }
 
 bool DragTracker::press(Control& control, QPointF at) {
+    if (swallow_ == control.widget()) swallow_ = nullptr;  // its release went elsewhere
     if (!control.dragAuto() || !control.enabled() || control.dead() || control.form().covered() ||
         FormRuntime::get().ended())
         return false;
@@ -121,11 +122,11 @@ bool DragTracker::move(Control& control, QPointF at, bool buttonHeld) {
 }
 
 bool DragTracker::release(Control& control, QPointF at) {
-    if (swallow_ && swallow_ == control.widget()) {
+    if (source_ != &control) {
+        if (!swallow_ || swallow_ != control.widget()) return false;
         swallow_ = nullptr;
         return true;
     }
-    if (source_ != &control) return false;
     const Target target = under(at);
     QPointer<Control> source = source_;
     QPointer<Form> form = form_;

@@ -676,8 +676,12 @@ void TestRuntime::aMessageBoxEndsADrag() {
     platform().answerOk();
     MsgBox(QStringLiteral("Time is up"));
     QVERIFY(!ui::DragTracker::get().active());
-    d.release();
+    // The box took the release; the next drag of the marker is whole.
+    QTest::mouseRelease(r.window(), Qt::LeftButton);
     QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
+    QVERIFY(!ui::DragTracker::get().active());
 }
 
 // Each tick of the swing is on the screen at once: the bar is painted within
