@@ -129,6 +129,7 @@ public:
     int unloadAtTick = -1, ticks = 0;
     bool cellTakesDrops = false;
     bool cellWatchesDrags = false;
+    QString unloadOn;  // "over" or "drop": the form's handler unloads the form
 
 protected:
     void wire() override {
@@ -139,10 +140,12 @@ protected:
             events << QStringLiteral("over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
             c("scroller").setEnabled(true);
             c("Timer1").setEnabled(true);
+            if (unloadOn == QLatin1String("over")) Unload();
         });
         onDragDrop([this](Control& source, int x, int y) {
             events << QStringLiteral("drop %1 %2 %3 at %4").arg(source.name()).arg(x).arg(y).arg(c("scroller").value());
             c("Timer1").setEnabled(false);
+            if (unloadOn == QLatin1String("drop")) Unload();
         });
         if (cellTakesDrops)
             onDragDrop("cell", [this](Control& source, int x, int y) {
@@ -234,6 +237,8 @@ private Q_SLOTS:
     void timersTickDuringADrag();
     void aDragEndsWhenItsFormUnloads();
     void aFormCancelsItsDrag();
+    void unloadingInADragHandlerIsSafe_data();
+    void unloadingInADragHandlerIsSafe();
     void aMessageBoxEndsADrag();
     void scrollBarSwingsAndIsPaintedAtEachTick();
     void refreshPaintsAtOnce();
@@ -666,6 +671,26 @@ void TestRuntime::aFormCancelsItsDrag() {
     d.release();
     QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
     QVERIFY(only(r.events, QStringLiteral("click")).isEmpty());
+}
+
+void TestRuntime::unloadingInADragHandlerIsSafe_data() {
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("DragOver") << "over";
+    QTest::newRow("DragDrop") << "drop";
+}
+
+void TestRuntime::unloadingInADragHandlerIsSafe() {
+    QFETCH(QString, handler);
+    range& r = form<range>();
+    r.unloadOn = handler;
+    r.Show();
+    QPointer<QWidget> window = r.window();
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QVERIFY(!r.loaded());
+    QVERIFY(!ui::DragTracker::get().active());
+    QCOMPARE(only(r.events, QStringLiteral("drop")).size(), handler == QLatin1String("drop") ? 1 : 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
 }
 
 void TestRuntime::aMessageBoxEndsADrag() {
