@@ -1,4 +1,5 @@
 #include "drawscript.h"
+#include "sweep.h"
 #include "drills/factquestions.h"
 #include "drills/makequestions.h"
 #include "drills/sumquestions.h"
@@ -10,23 +11,9 @@
 using namespace quillory;
 using quillory::test::ScriptedDraws;
 using quillory::test::drawKinds;
+using quillory::test::Sweep;
 
 namespace {
-
-// A seeded source for sweeping a generator over many draws.
-class Sweep final : public DrawSource {
-public:
-    explicit Sweep(std::uint64_t seed) : state_(seed) {}
-    double fresh() override { return step(); }
-    double next() override { return step(); }
-
-private:
-    double step() {
-        state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-        return static_cast<double>(state_ >> 11) * 0x1.0p-53;
-    }
-    std::uint64_t state_;
-};
 
 bool inTenths(double v) { return std::fabs(v * 10 - std::round(v * 10)) < 1e-9; }
 
