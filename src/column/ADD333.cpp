@@ -76,9 +76,11 @@ FormDesign ADD333::design() const {
     return d;
 }
 
-void ADD333::newquestion() {
+void ADD333::newquestion() { ask(drawThreeNumbers(platformDraws())); }
+
+void ADD333::ask(const ThreeNumbers& q) {
     clearQuestion();
-    q_ = drawThreeNumbers(freshrandom);
+    q_ = q;
     showDigits(*this, q_);
     carryasked1 = 0;
     carryasked2 = 0;

@@ -3,12 +3,9 @@
 // draws that set them. Every digit is drawn right after a reseed, in the
 // order the screens show them.
 
-#include <functional>
+#include "common/drawsource.h"
 
 namespace quillory {
-
-// One fresh random fraction in [0, 1): freshrandom, or a script in tests.
-using Draw = std::function<double()>;
 
 // Three three-digit numbers to add. The first stands in the middle row, the
 // second in the bottom row, the third in the top row.
@@ -34,13 +31,13 @@ struct TwoNumbers {
 };
 
 // Both addition forms: hundreds 1 to 9, tens and units 0 to 9, each number drawn hundreds, tens, units.
-ThreeNumbers drawThreeNumbers(const Draw& freshrandom);
+ThreeNumbers drawThreeNumbers(DrawSource& draws);
 // Column subtraction: a top number from 100 to 999 and a bottom number below
 // it, whose hundreds digit is 0 when it is below 100.
-TwoNumbers drawColumnSubtraction(const Draw& freshrandom);
+TwoNumbers drawColumnSubtraction(DrawSource& draws);
 // Partial differences: a top hundreds digit from 3 to 9, a bottom hundreds
 // digit below it but not 0, and no column whose two digits are equal (a
 // bottom tens or units digit equal to the top one is drawn again from 1 to 9).
-TwoNumbers drawPartialDifference(const Draw& freshrandom);
+TwoNumbers drawPartialDifference(DrawSource& draws);
 
 }  // namespace quillory

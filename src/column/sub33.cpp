@@ -87,9 +87,11 @@ void sub33::wire() {
     onClick("Label2", [this] { Label2_Click(); });
 }
 
-void sub33::newquestion() {
+void sub33::newquestion() { ask(drawColumnSubtraction(platformDraws())); }
+
+void sub33::ask(const TwoNumbers& q) {
     clearQuestion();
-    q_ = drawColumnSubtraction(freshrandom);
+    q_ = q;
     showDigits(*this, q_, "Label1", "Label2");
     for (const char* name : {"text16", "text15", "text14", "text18", "text19"}) c(name).setVisible(false);
     for (const char* name : {"text14", "text15", "text16"}) c(name).setCaption(QString());
