@@ -18,6 +18,12 @@ struct ThreeNumbers {
     int sT() const { return tens1 + tens2 + tens3; }
     int sH() const { return hundreds1 + hundreds2 + hundreds3; }
     int total() const { return 100 * sH() + 10 * sT() + sU(); }
+
+    // The question of first + second + third, each from 100 to 999.
+    static ThreeNumbers of(int first, int second, int third) {
+        return {first / 100, first / 10 % 10, first % 10, second / 100, second / 10 % 10, second % 10,
+                third / 100, third / 10 % 10, third % 10};
+    }
 };
 
 // A three-digit number and a smaller one to take from it.
@@ -28,6 +34,11 @@ struct TwoNumbers {
     int firstnum() const { return 100 * hundreds1 + 10 * tens1 + units1; }
     int secondnum() const { return 100 * hundreds2 + 10 * tens2 + units2; }
     int difference() const { return firstnum() - secondnum(); }
+
+    // The question of top - bottom.
+    static TwoNumbers of(int top, int bottom) {
+        return {top / 100, top / 10 % 10, top % 10, bottom / 100, bottom / 10 % 10, bottom % 10};
+    }
 };
 
 // Both addition forms: hundreds 1 to 9, tens and units 0 to 9, each number drawn hundreds, tens, units.

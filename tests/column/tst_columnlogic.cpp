@@ -27,13 +27,8 @@ private:
     std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
 
-ThreeNumbers sum(int first, int second, int third) {
-    return {first / 100, first / 10 % 10, first % 10, second / 100, second / 10 % 10, second % 10,
-            third / 100, third / 10 % 10, third % 10};
-}
-TwoNumbers subtraction(int top, int bottom) {
-    return {top / 100, top / 10 % 10, top % 10, bottom / 100, bottom / 10 % 10, bottom % 10};
-}
+ThreeNumbers sum(int first, int second, int third) { return ThreeNumbers::of(first, second, third); }
+TwoNumbers subtraction(int top, int bottom) { return TwoNumbers::of(top, bottom); }
 
 // The boxes as the pupil meets them: "a1=3" is answers 1 expecting 3, "t0=2" answerbox 0.
 QStringList spelled(const std::vector<PartialBox>& boxes) {
