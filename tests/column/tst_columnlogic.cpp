@@ -212,5 +212,5 @@ void TestColumnLogic::partialBoxOrder() {
     QCOMPARE(spelled(boxes), order);
 }
 
-QTEST_MAIN(TestColumnLogic)
+QTEST_GUILESS_MAIN(TestColumnLogic)
 #include "tst_columnlogic.moc"
