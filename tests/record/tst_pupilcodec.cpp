@@ -1,3 +1,4 @@
+#include "pupilbytes.h"
 #include "record/pupilfile.h"
 
 #include <QDir>
@@ -11,20 +12,8 @@ Q_DECLARE_METATYPE(quillory::CellValue)
 
 namespace {
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
-
-// The worked example: "Ann" straight after NEW. Records 2 to 77 in file order:
-// the 17 cells NEW sets to a 16-bit 0, bestdarts the empty text, the rest empty.
-QByteArray annAfterNew() {
-    const QList<int> zeroed = {2, 3, 27, 28, 33, 52, 55, 56, 57, 58, 61, 70, 71, 72, 73, 76, 77};
-    QByteArray bytes = hex("0800030041 6E6E");
-    for (int record = 2; record <= 77; ++record) {
-        if (zeroed.contains(record)) bytes += hex("02000000");
-        else if (record == 75) bytes += hex("08000000");
-        else bytes += hex("0000");
-    }
-    return bytes;
-}
+using test::annAfterNew;
+using test::hex;
 
 PupilRecord recordWithName(const CellValue& name) {
     PupilRecord record;
