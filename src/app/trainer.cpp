@@ -7,6 +7,7 @@
 #include "app/mulmenu.h"
 #include "app/pairmenu.h"
 #include "app/submenu.h"
+#include "boardgames/fourinarow.h"
 #include "column/ADD333.h"
 #include "column/ADD333b.h"
 #include "column/sub33.h"
@@ -56,6 +57,7 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<fourinarow>();
 }
 
 void startTrainer() {

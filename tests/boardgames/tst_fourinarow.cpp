@@ -1,0 +1,298 @@
+#include "app/addmenu.h"
+#include "boardgames/fourinarow.h"
+#include "fourplay.h"
+
+#include <QDir>
+
+using namespace quillory;
+using namespace quillory::ui;
+using namespace quillory::test;
+using namespace quillory::fourcolour;
+
+namespace {
+
+const QString sixty = QStringLiteral("You are allowed 60 seconds for each turn.");
+const QString wrong = QStringLiteral("That is not correct! Your turn is passed to the computer.");
+const QString outOfTime = QStringLiteral("You ran out of time. Your turn passes to the computer.");
+const QString pupilWon = QStringLiteral("Well done, you have won! Do you want to try the next level?");
+const QString computerWon = QStringLiteral("The computer has won. Do you want another go?");
+const QString drawn = QStringLiteral("The game is drawn. Do you want another go?");
+const QString choose = QStringLiteral("Choose a number from the left, followed by a number from the right.");
+
+// The pupil's moves of two games against the computer's own replies: a win
+// by a row of four at 908, and a game that fills the board without four.
+const int winning[] = {906, 404, 905, 907, 908};
+const int drawing[] = {505, 809, 804, 509, 806, 704, 707, 606, 706, 406, 504, 708, 807, 905, 405, 409, 909, 609};
+
+}  // namespace
+
+class TestFourInARow : public ScreenTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void openedFromTheAdditionMenu();
+    void rightSumEarnsTheCellThenTheComputerMoves();
+    void wrongSumLosesTheMove();
+    void takenCellIsIgnored();
+    void turnClockRunsOutInStepTwo();
+    void passStopsTheClockAndTheComputerMovesOnce();
+    void pupilWinsAndGoesUpALevel();
+    void pupilWinsAndLeaves();
+    void computerWinsYesAndNo();
+    void drawnGame();
+    void exitWhileThinking();
+    void screenshot();
+
+private:
+    fourinarow& start();
+    void claim(fourinarow& f, int cell);
+    void think(fourinarow& f) {
+        for (int tick = 0; tick < 4; ++tick) f.c("Timer1").fireTimer();
+    }
+    void passTurn(fourinarow& f) {
+        pickNumbers(f, 4, 4);
+        click(f.c("pass"));
+        think(f);
+    }
+};
+
+fourinarow& TestFourInARow::start() {
+    addmenu& menu = form<addmenu>();
+    menu.Show();
+    click(menu.c("fourinrow"));
+    fourinarow& f = form<fourinarow>();
+    platform().answerOk(sixty);
+    click(f.c("Command1"));
+    f.deal(knownNumbers());
+    return f;
+}
+
+void TestFourInARow::claim(fourinarow& f, int cell) {
+    pickNumbers(f, cell % 100, cell / 100);
+    click(f.c("Label1", cell));
+}
+
+void TestFourInARow::openedFromTheAdditionMenu() {
+    addmenu& menu = form<addmenu>();
+    menu.Show();
+    click(menu.c("fourinrow"));
+    fourinarow& f = form<fourinarow>();
+    QVERIFY(f.isVisible() && f.active());
+    QVERIFY(!menu.loaded());
+    QCOMPARE(f.c("level").caption(), QString());
+    QVERIFY(allEnabled(f, "xvalue", false) && allEnabled(f, "Label1", false));
+
+    platform().answerOk(sixty);
+    click(f.c("Command1"));
+    QVERIFY(!f.c("Command1").enabled());
+    QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
+    for (Control* x : f.array(QStringLiteral("xvalue"))) QVERIFY(numval(x->caption()) >= 1 && numval(x->caption()) <= 49);
+    QVERIFY(allEnabled(f, "xvalue", true));
+    QVERIFY(allEnabled(f, "expression", false));
+    QVERIFY(allEnabled(f, "Label1", false));
+    QCOMPARE(f.c("Text1").text(), choose);
+    QCOMPARE(f.c("Label4").backColour(), lamp);
+    QCOMPARE(f.c("time").caption(), QStringLiteral("60"));
+    QVERIFY(f.c("Timer2").enabled());
+
+    click(f.c("exit"));
+    QVERIFY(!f.loaded());
+    QVERIFY(form<addmenu>().isVisible());
+    QVERIFY(platform().scriptUsed());
+}
+
+void TestFourInARow::rightSumEarnsTheCellThenTheComputerMoves() {
+    fourinarow& f = start();
+    click(f.c("xvalue", 5));
+    QCOMPARE(f.c("xvalue", 5).backColour(), leftPicked);
+    QVERIFY(allEnabled(f, "xvalue", false) && allEnabled(f, "expression", true));
+    click(f.c("expression", 6));
+    QVERIFY(f.c("pass").visible());
+    QVERIFY(allEnabled(f, "Label1", true));
+    QCOMPARE(f.c("Text1").text(), QStringLiteral("Add your two numbers together."));
+
+    const int beeps = platform().beeps;
+    click(f.c("Label1", 605));  // 2 + 30: shown in row 6, column 5
+    QCOMPARE(f.c("Label1", 605).backColour(), red);
+    QCOMPARE(platform().beeps, beeps + 1);
+    QCOMPARE(f.moves(), 1);
+    QVERIFY(!f.c("pass").visible());
+    QVERIFY(allEnabled(f, "Label1", false));
+    QCOMPARE(f.c("xvalue", 5).backColour(), leftRest);
+    QCOMPARE(f.c("expression", 6).backColour(), rightRest);
+    QVERIFY(!f.c("Timer2").enabled());
+    QVERIFY(f.c("Timer1").enabled());
+
+    f.c("Timer1").fireTimer();
+    QCOMPARE(f.c("Label7").backColour(), green);
+    QCOMPARE(f.c("Text1").text(), QStringLiteral("Wait a moment, I am thinking!!!"));
+    QCOMPARE(cellsOf(f, green), 0);
+    for (int tick = 1; tick < 4; ++tick) f.c("Timer1").fireTimer();
+    QCOMPARE(cellsOf(f, green), 1);
+    QCOMPARE(f.moves(), 2);
+    QVERIFY(!f.c("Timer1").enabled());
+    // The pupil's next turn.
+    QCOMPARE(f.c("time").caption(), QStringLiteral("60"));
+    QVERIFY(f.c("Timer2").enabled());
+    QCOMPARE(f.c("Label7").backColour(), lamp);
+    QCOMPARE(f.c("Text1").text(), choose);
+    QVERIFY(allEnabled(f, "xvalue", true) && allEnabled(f, "expression", false));
+}
+
+void TestFourInARow::wrongSumLosesTheMove() {
+    fourinarow& f = start();
+    pickNumbers(f, 4, 4);  // 1 + 10
+    platform().answerOk(wrong);
+    click(f.c("Label1", 405));  // shows 12
+    QCOMPARE(f.c("Label1", 405).backColour(), freeCell);
+    QCOMPARE(f.moves(), 0);
+    QCOMPARE(f.c("time").caption(), QString());
+    QVERIFY(!f.c("Timer2").enabled());
+    QVERIFY(f.c("Timer1").enabled());
+    QVERIFY(!f.c("pass").visible());
+    QCOMPARE(f.c("xvalue", 4).backColour(), leftRest);
+    think(f);
+    QCOMPARE(cellsOf(f, green), 1);  // on an empty board, at random
+    QCOMPARE(f.lastMove().reason, four::Reason::Random);
+    QVERIFY(platform().scriptUsed());
+}
+
+void TestFourInARow::takenCellIsIgnored() {
+    fourinarow& f = start();
+    claim(f, 404);
+    think(f);
+    const int computer = four::cellIndex(f.lastMove().row, f.lastMove().col);
+    // The right sum of the computer's cell, clicked there: nothing happens, the turn goes on.
+    pickNumbers(f, computer % 100, computer / 100);
+    click(f.c("Label1", computer));
+    click(f.c("Label1", 404));
+    QCOMPARE(f.moves(), 2);
+    QVERIFY(f.c("pass").visible());
+    QVERIFY(f.c("Timer2").enabled());
+    QVERIFY(!f.c("Timer1").enabled());
+}
+
+void TestFourInARow::turnClockRunsOutInStepTwo() {
+    fourinarow& f = start();
+    click(f.c("xvalue", 4));
+    for (int tick = 0; tick < 59; ++tick) f.c("Timer2").fireTimer();
+    QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
+    platform().answerOk(outOfTime);
+    f.c("Timer2").fireTimer();
+    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
+    QVERIFY(!f.c("Timer2").enabled());
+    QVERIFY(f.c("Timer1").enabled());
+    // Neither column can be picked while the computer thinks.
+    QVERIFY(allEnabled(f, "xvalue", false) && allEnabled(f, "expression", false));
+    QCOMPARE(f.c("xvalue", 4).backColour(), leftRest);
+    think(f);
+    QCOMPARE(cellsOf(f, green), 1);
+    QVERIFY(allEnabled(f, "xvalue", true) && allEnabled(f, "expression", false));
+    QVERIFY(platform().scriptUsed());
+}
+
+void TestFourInARow::passStopsTheClockAndTheComputerMovesOnce() {
+    fourinarow& f = start();
+    for (int tick = 0; tick < 59; ++tick) f.c("Timer2").fireTimer();
+    pickNumbers(f, 4, 4);
+    click(f.c("pass"));
+    QVERIFY(!f.c("pass").visible());
+    QVERIFY(!f.c("Timer2").enabled());
+    // The last second cannot run out after the pass: no time-out box, no second hand-over.
+    f.c("Timer2").fireTimer();
+    think(f);
+    for (int tick = 0; tick < 8; ++tick) f.c("Timer1").fireTimer();
+    QCOMPARE(cellsOf(f, green), 1);
+    QCOMPARE(f.moves(), 1);
+    QVERIFY(platform().shown.size() == 1);  // only the 60-second message
+}
+
+void TestFourInARow::pupilWinsAndGoesUpALevel() {
+    fourinarow& f = start();
+    platform().answer(vbYes, pupilWon);
+    platform().answerOk(sixty);
+    for (int cell : winning) {
+        claim(f, cell);
+        if (cell != 908) think(f);
+    }
+    QCOMPARE(Module1.answer.num(), double(vbYes));
+    QCOMPARE(f.c("level").caption(), QStringLiteral("2"));
+    QCOMPARE(f.moves(), 0);
+    QCOMPARE(cellsOf(f, red) + cellsOf(f, green), 0);
+    for (Control* x : f.array(QStringLiteral("xvalue"))) QVERIFY(numval(x->caption()) >= 51 && numval(x->caption()) <= 99);
+    QCOMPARE(f.c("Label7").backColour(), frameRest);
+    QVERIFY(f.c("Timer2").enabled());
+    QVERIFY(allEnabled(f, "xvalue", true));
+    QVERIFY(platform().scriptUsed());
+}
+
+void TestFourInARow::pupilWinsAndLeaves() {
+    fourinarow& f = start();
+    platform().answer(vbNo, pupilWon);
+    for (int cell : winning) {
+        claim(f, cell);
+        if (f.loaded() && cell != 908) think(f);
+    }
+    QVERIFY(!f.loaded());
+    QVERIFY(form<addmenu>().isVisible());
+    QCOMPARE(Module1.answer.num(), double(vbNo));
+    // A new visit starts again at level 1.
+    click(form<addmenu>().c("fourinrow"));
+    QCOMPARE(form<fourinarow>().c("level").caption(), QString());
+    QVERIFY(Module1.levelfourinarow.isEmpty());
+}
+
+void TestFourInARow::computerWinsYesAndNo() {
+    fourinarow& f = start();
+    platform().answer(vbYes, computerWon);
+    platform().answerOk(sixty);
+    for (int turn = 0; turn < 10 && platform().shown.size() < 3; ++turn) passTurn(f);
+    QCOMPARE(platform().shown.size(), 3);
+    QCOMPARE(f.moves(), 0);
+    QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
+    QVERIFY(f.c("Timer2").enabled());
+
+    f.deal(knownNumbers());
+    platform().answer(vbNo, computerWon);
+    for (int turn = 0; turn < 10 && f.loaded(); ++turn) passTurn(f);
+    QVERIFY(!f.loaded());
+    QVERIFY(form<addmenu>().isVisible());
+    QVERIFY(platform().scriptUsed());
+}
+
+void TestFourInARow::drawnGame() {
+    fourinarow& f = start();
+    platform().answer(vbYes, drawn);
+    platform().answerOk(sixty);
+    for (int cell : drawing) {
+        QVERIFY2(f.board().isFree(cell / 100, cell % 100), qPrintable(QString::number(cell)));
+        claim(f, cell);
+        think(f);
+    }
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.moves(), 0);  // the new game
+    QVERIFY(f.c("Timer2").enabled());
+}
+
+void TestFourInARow::exitWhileThinking() {
+    fourinarow& f = start();
+    claim(f, 404);
+    f.c("Timer1").fireTimer();
+    click(f.c("exit"));
+    QVERIFY(!f.loaded());
+    QVERIFY(form<addmenu>().isVisible());
+}
+
+void TestFourInARow::screenshot() {
+    fourinarow& f = start();
+    for (int cell : {505, 809, 804}) {
+        claim(f, cell);
+        think(f);
+    }
+    pickNumbers(f, 6, 5);
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
+    QVERIFY(f.image().save(QDir(folder).filePath(QStringLiteral("fourinarow.png"))));
+}
+
+QTEST_MAIN(TestFourInARow)
+#include "tst_fourinarow.moc"
