@@ -8,6 +8,7 @@
 #include "app/pairmenu.h"
 #include "app/submenu.h"
 #include "boardgames/fourinarow.h"
+#include "boardgames/twoplayerfourinarow.h"
 #include "column/ADD333.h"
 #include "column/ADD333b.h"
 #include "column/sub33.h"
@@ -58,6 +59,7 @@ void registerForms() {
     add<sub33>();
     add<sub33b>();
     add<fourinarow>();
+    add<twoplayerfourinarow>();
 }
 
 void startTrainer() {
