@@ -9,6 +9,7 @@
 #include "app/submenu.h"
 #include "boardgames/fourinarow.h"
 #include "boardgames/twoplayerfourinarow.h"
+#include "boardgames/twoplayersnap.h"
 #include "column/ADD333.h"
 #include "column/ADD333b.h"
 #include "column/sub33.h"
@@ -60,6 +61,7 @@ void registerForms() {
     add<sub33b>();
     add<fourinarow>();
     add<twoplayerfourinarow>();
+    add<twoplayersnap>();
 }
 
 void startTrainer() {

@@ -1,5 +1,6 @@
 #include "boardgames/twoplayerfourinarow.h"
 
+#include "boardgames/playername.h"
 #include "common/drawsource.h"
 #include "common/numbers.h"
 #include "record/module1.h"
@@ -59,20 +60,8 @@ void twoplayerfourinarow::Command1_Click() {
     c("player1").setFocus();
 }
 
-bool twoplayerfourinarow::acceptname(const char* box, int key) {
-    if (key != 13) return false;
-    Control& b = c(box);
-    if (b.text().trimmed().isEmpty()) return false;
-    if (b.text().size() > 15) {
-        MsgBox(QStringLiteral("You must use less than 15 letters."));
-        b.setText(QString());
-        return false;
-    }
-    return true;
-}
-
 void twoplayerfourinarow::player1_KeyPress(int& key) {
-    if (!acceptname("player1", key)) return;
+    if (!acceptname(c("player1"), key)) return;
     c("Text1").setText(QStringLiteral("Player 2, please enter your name."));
     c("player2").setEnabled(true);
     c("player2").setFocus();
@@ -80,7 +69,7 @@ void twoplayerfourinarow::player1_KeyPress(int& key) {
 }
 
 void twoplayerfourinarow::player2_KeyPress(int& key) {
-    if (!acceptname("player2", key)) return;
+    if (!acceptname(c("player2"), key)) return;
     c("player2").setEnabled(false);
     c("p1").setCaption(QStringLiteral("0"));
     c("p2").setCaption(QStringLiteral("0"));

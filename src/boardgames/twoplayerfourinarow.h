@@ -35,8 +35,6 @@ private:
     void gamedrawn();
     // Yes to an end question: the board cleared and refilled. No leaves.
     bool anothergame(const QString& question);
-    // Enter in a name box: false while the name is empty or too long.
-    bool acceptname(const char* box, int key);
     QString name(int player);
     four::Kind kind() const;
 };

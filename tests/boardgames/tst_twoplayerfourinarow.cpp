@@ -44,7 +44,7 @@ private Q_SLOTS:
 
 private:
     twoplayerfourinarow& open(int button = 0);
-    twoplayerfourinarow& named();
+    twoplayerfourinarow& named(const QString& one = ann, const QString& two = bob);
     void claim(twoplayerfourinarow& f, int cell) {
         pickNumbers(f, cell % 100, cell / 100);
         click(f.c("Label1", cell));
@@ -60,12 +60,12 @@ twoplayerfourinarow& TestTwoPlayerFourInARow::open(int button) {
     return f;
 }
 
-twoplayerfourinarow& TestTwoPlayerFourInARow::named() {
+twoplayerfourinarow& TestTwoPlayerFourInARow::named(const QString& one, const QString& two) {
     twoplayerfourinarow& f = open();
     f.deal(knownNumbers());
-    typeInto(f.c("player1"), ann);
+    typeInto(f.c("player1"), one);
     pressEnter(f.c("player1"));
-    typeInto(f.c("player2"), bob);
+    typeInto(f.c("player2"), two);
     pressEnter(f.c("player2"));
     return f;
 }
@@ -254,7 +254,7 @@ void TestTwoPlayerFourInARow::exitAndReopenStartsAfresh() {
 }
 
 void TestTwoPlayerFourInARow::screenshot() {
-    twoplayerfourinarow& f = named();
+    twoplayerfourinarow& f = named(QStringLiteral("Ann"), QStringLiteral("Bob"));
     for (int cell : {505, 506, 606, 405, 707}) claim(f, cell);
     pickNumbers(f, 6, 5);
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
