@@ -87,6 +87,7 @@ add11::add11() : LevelDrill(formName, add11Screen, additionRules, additionTable)
 sub11::sub11() : LevelDrill(formName, sub11Screen, subtractionRules, subtractionTable) {}
 
 void sub11::Form_Load() {
+    LevelDrill::Form_Load();
     c("text1").setCaption(QString());
     c("text3").setCaption(QString());
     c("Text5").setText(QString());

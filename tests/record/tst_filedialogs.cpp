@@ -519,10 +519,10 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(Module1.currentfile.isEmpty());
 }
 
-// Writes both dialogs over a folder of pupil files to $QUILLORY_SCREENSHOT_DIR.
+// Writes both dialogs over a folder of pupil files to $QUILLORY_SCREENS.
 void TestFileDialogs::screenshots() {
-    const QString shots = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
-    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENSHOT_DIR to write the screenshots");
+    const QString shots = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENS to write the screenshots");
     ui::installFontSubstitutions();
     for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"}) writeFile(tmp(QString::fromUtf8(name)), "x");
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("class/older")));
