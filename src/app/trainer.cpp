@@ -12,6 +12,8 @@
 #include "column/sub33.h"
 #include "column/sub33b.h"
 #include "drills/factordrills.h"
+#include "grid/gridforms.h"
+#include "grid/latticeforms.h"
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
 #include "drills/timesdrills.h"
@@ -56,6 +58,14 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<grid21>();
+    add<grid31>();
+    add<grid22>();
+    add<grid32>();
+    add<italian21>();
+    add<italian31>();
+    add<italian22>();
+    add<italian32>();
 }
 
 void startTrainer() {

@@ -10,7 +10,7 @@
 
 namespace quillory {
 
-class GridSum {
+class GridSum final : public SumEngine {
 public:
     GridSum(const SumTable& table, const Operands& q);
 
@@ -20,11 +20,11 @@ public:
     static std::vector<int> headIndexes(const SumTable& table);
     static std::vector<int> cellIndexes(const SumTable& table);
 
-    SumPhase phase() const { return phase_; }
+    SumPhase phase() const override { return phase_; }
     // The box to fill; the answer box once the cells are done.
-    SumBox current() const;
+    SumBox current() const override;
     // Marks the box to fill.
-    SumMark enter(double value);
+    SumMark enter(double value) override;
 
     // What cell i takes: the product of its two heads as the pupil typed them.
     double cellWanted(int index) const;

@@ -30,7 +30,7 @@ struct LatticeHalf {
     Triangle triangle;
 };
 
-class LatticeSum {
+class LatticeSum final : public SumEngine {
 public:
     LatticeSum(const SumTable& table, const Operands& q);
 
@@ -46,12 +46,12 @@ public:
     // each diagonal from 1 up to the one below the leading one.
     static std::vector<int> answerIndexes(const SumTable& table);
 
-    SumPhase phase() const { return phase_; }
-    SumBox current() const;
+    SumPhase phase() const override { return phase_; }
+    SumBox current() const override;
     // The triangle of the half to fill, while the lattice is being filled.
     std::optional<Triangle> triangle() const;
     // Marks the box to fill.
-    SumMark enter(double value);
+    SumMark enter(double value) override;
 
     // What half i takes, from its two heads as typed.
     int halfWanted(const LatticeHalf& half) const;

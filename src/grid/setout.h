@@ -23,6 +23,18 @@ enum class SumPhase { setOut, cells, answer, done };
 // What one Enter in the box to fill comes to.
 enum class SumMark { wrong, right, finished };
 
+// A question worked box by box, one box to fill at a time: what the forms ask
+// of the grid and the lattice engines alike.
+class SumEngine {
+public:
+    virtual ~SumEngine() = default;
+    virtual SumPhase phase() const = 0;
+    // The box to fill.
+    virtual SumBox current() const = 0;
+    // Marks a value entered in the box to fill; a right one moves on.
+    virtual SumMark enter(double value) = 0;
+};
+
 // The head boxes, filled in a fixed order. A head is right when one of the
 // set-outs allowed (the first number along the top, or where either way is
 // allowed also the second) agrees with it and with every head already filled;

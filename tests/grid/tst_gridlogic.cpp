@@ -4,6 +4,7 @@
 #include "grid/sumtables.h"
 
 #include "drawscript.h"
+#include "moves.h"
 
 #include <QTest>
 #include <set>
@@ -35,18 +36,14 @@ QString boxName(const SumBox& b) {
 // wrong; the last right entry must finish the question and no other may.
 template <class Engine>
 void walk(Engine& engine, const QString& moves) {
-    const QStringList tokens = moves.split(u' ', Qt::SkipEmptyParts);
-    for (qsizetype k = 0; k < tokens.size(); ++k) {
-        QString token = tokens[k];
-        const bool wrong = token.endsWith(u'!');
-        if (wrong) token.chop(1);
-        const QString box = token.section(u'=', 0, 0);
-        const double value = token.section(u'=', 1).toDouble();
-        QCOMPARE(boxName(engine.current()), box);
-        const SumMark mark = engine.enter(value);
-        const bool last = k == tokens.size() - 1;
-        const SumMark wanted = wrong ? SumMark::wrong : last ? SumMark::finished : SumMark::right;
-        if (mark != wanted) QFAIL(qPrintable(QStringLiteral("%1 at move %2").arg(tokens[k]).arg(k + 1)));
+    const QList<test::Move> list = test::parseMoves(moves);
+    for (qsizetype k = 0; k < list.size(); ++k) {
+        const test::Move& m = list[k];
+        QCOMPARE(boxName(engine.current()), m.box);
+        const SumMark mark = engine.enter(m.value.toDouble());
+        const bool last = k == list.size() - 1;
+        const SumMark wanted = m.wrong ? SumMark::wrong : last ? SumMark::finished : SumMark::right;
+        if (mark != wanted) QFAIL(qPrintable(QStringLiteral("%1 at move %2").arg(m.written).arg(k + 1)));
     }
     QCOMPARE(engine.phase(), SumPhase::done);
 }
