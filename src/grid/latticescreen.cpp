@@ -77,7 +77,7 @@ ControlDesign LatticeScreen::carryBox(int index, int left) {
 ControlDesign LatticeScreen::cellOutline(const char* name, int left, int top) { return shape(name).at(left, top, 1095, 1020).clear(); }
 
 ControlDesign LatticeScreen::strip(int left, int width) {
-    return textBox("label1").at(left, 4460, width, 1380).back(0xFFFF80).font(comic, 27.75).disabled();
+    return textBox("label1").at(left, 4460, width, 1380).back(0xFFFF80).font(comic, 27.75).centred().disabled();
 }
 
 std::vector<ControlDesign> LatticeScreen::headings(int top, int cornerTop) {

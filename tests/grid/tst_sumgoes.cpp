@@ -145,7 +145,18 @@ void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
     if (stored > 0) p.answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(stored));
     auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(form));
     f.Show();
+    // Under the end-of-go box: the fifth praise shown, NEXT hidden again, the clock stopped, the fifth counted.
+    bool looked = false;
+    p.whileShown = [&](const ScriptedPlatform::Box& box) {
+        if (box.buttons != Buttons::YesNo) return;
+        looked = true;
+        QVERIFY(!f.c("Command10").visible());
+        QVERIFY(!f.c("Timer1").enabled());
+        QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
+        QVERIFY(!f.c("text17").caption().isEmpty());
+    };
     playGo(f, p, seconds, message, vbNo);
+    QVERIFY(looked);
     QVERIFY(p.scriptUsed());
     QCOMPARE(cell.num(), kept);
     QVERIFY(cell.kind() == CellValue::Kind::Double);
