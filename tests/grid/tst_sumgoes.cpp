@@ -200,6 +200,12 @@ void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
         QCOMPARE(FormRuntime::get().activeForm(), &f);
         QCOMPARE(f.window()->windowTitle(), QStringLiteral("Grid multiplication"));
         QVERIFY(f.c("Command1").enabled());  // activation enabled START
+        // A question worked through the boxes, from the focus where START leaves it.
+        const Quick& q = quickFor(QString::fromUtf8(name));
+        click(f.c("Command1"));
+        static_cast<SumScreen&>(f).ask(operands(q.first, q.second));
+        play(f, platform(), QString::fromUtf8(q.moves));
+        QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
         click(f.c("Command13"));
         QVERIFY(!f.loaded());
     }
@@ -261,6 +267,15 @@ void TestSumGoes::latticeBaseAfterLoad() {
     }
     if (!cells.contains(1)) QCOMPARE(pixel(image, inside(1, rows).tensX, inside(1, rows).tensY), pink);
     QCOMPARE(pixel(image, 1000, 2600), pink);
+    // Marking and unmarking every triangle gives back the very same screen.
+    auto& lattice = static_cast<LatticeScreen&>(f);
+    for (int cell : cells)
+        for (bool units : {false, true}) {
+            lattice.markTriangle({cell, units});
+            QVERIFY(f.image() != image);
+            lattice.unmarkTriangle({cell, units});
+        }
+    QCOMPARE(f.image(), image);
 }
 
 // Drawing one line per pixel row must cover exactly the pixels of every line.
