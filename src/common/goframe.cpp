@@ -1,6 +1,7 @@
 #include "common/goframe.h"
 
 #include "common/numbers.h"
+#include "record/module1.h"
 
 namespace quillory {
 
@@ -23,7 +24,7 @@ void GoFrame::Form_Activate() {
 }
 
 void GoFrame::bestTimeEvent() {
-    showBestTime(bestcell());
+    showBestTime(bestcell(), {Module1.msgtext, Module1.answer});
     c(go_.start).setEnabled(true);
 }
 
@@ -50,7 +51,8 @@ bool GoFrame::scoreOne() {
 }
 
 void GoFrame::endGo(const std::function<void()>& beforeAsking) {
-    endOfGo(go_.questions, bestcell(), c("time"), c("Timer1"), go_.storeAs, [this] { Start_Click(); },
+    endOfGo(go_.questions, bestcell(), c("time"), c("Timer1"), go_.storeAs, {Module1.msgtext, Module1.answer},
+            [this] { Start_Click(); },
             [this] { Exit_Click(); }, beforeAsking);
 }
 

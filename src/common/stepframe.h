@@ -57,10 +57,11 @@ protected:
     // The start of every question: Next hidden, every box and the prompt line
     // emptied, every entry 0, step 1, not finished.
     void clearQuestion();
-    // The active box rule: `active` visible and yellow, enabled and focused
-    // unless `hold` keeps it closed; `alsoShown` visible; every other box
-    // hidden; all but `active` in the box colour and disabled. The prompt goes
-    // to text17.
+    // The active box rule: `active` visible and lit (yellow unless the box
+    // names its own colour), enabled and focused unless `hold` keeps it
+    // closed; `alsoShown` visible; every other box hidden (a form whose boxes
+    // all stay on screen names them all in `alsoShown`); all but `active` in
+    // their idle colours and disabled. The prompt goes to text17.
     void showBoxes(const char* active, const std::vector<const char*>& alsoShown, const char* prompt,
                    bool hold = false);
     // The same rule by the boxes' places in setAnswerBoxes (for array members).

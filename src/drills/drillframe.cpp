@@ -11,8 +11,6 @@ DrillFrame::DrillFrame(const char* name, const DrillScreen& screen, const DrillR
     : GoFrame(name, {rules.menu, "Command11", "Command12", questionsInAGo, rules.storeAs}), screen_(screen),
       rules_(rules) {}
 
-DrawSource& DrillFrame::draws() { return platformDraws(); }
-
 Control& DrillFrame::answerbox() { return c(screen_.box == AnswerBox::Text5 ? "Text5" : "text3"); }
 
 void SumDrill::wire() {

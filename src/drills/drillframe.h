@@ -55,8 +55,6 @@ protected:
     // The end of newquestion: the answer box enabled and focused.
     void awaitanswer();
     ui::Control& answerbox();
-    // freshrandom and nextrandom of the platform.
-    static DrawSource& draws();
 
 private:
     const DrillScreen& screen_;
