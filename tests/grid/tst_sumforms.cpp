@@ -1,19 +1,12 @@
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
+#include "stepwalk.h"
 #include "sumplay.h"
 
 using namespace quillory;
 using namespace quillory::ui;
 using namespace quillory::test;
 
-namespace {
-
-const QStringList praises = {
-    "That's correct !", "That's fantastic !", "You've got the hang of these !", "You are doing well !",
-    "Way to go dude !", "Brilliant !", "You can do these well !", "That's brainy !", "Excellent !", "Superb !",
-};
-
-}  // namespace
 
 // Each form with a question set directly and worked through its real boxes.
 class TestSumForms : public ScreenTest {
@@ -44,6 +37,9 @@ void TestSumForms::questionThroughTheBoxes_data() {
     QTest::newRow("grid32 347x26: the first number along the top only")
         << "grid32" << 347 << 26
         << "q1=20! q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140 a21=1800 a22=240 a23=42 t=9022";
+    QTest::newRow("grid32 599x59: an answer beyond 16 bits")
+        << "grid32" << 599 << 59
+        << "q1=500 q2=90 q3=9 q10=50 q20=9 a11=25000 a12=4500 a13=450 a21=4500 a22=810 a23=81 t=35341";
     QTest::newRow("italian21 47x6: a head takes the digit")
         << "italian21" << 47 << 6 << "q2=40! q2=4 q3=7 q20=6 a2=2 a3=4 a4=4 a5=2 t0=2 t2=8 t4=2";
     QTest::newRow("italian21 39x3: tens halves of 0, a carry into the leading diagonal")
@@ -75,10 +71,12 @@ void TestSumForms::questionThroughTheBoxes() {
     SumScreen& f = begin(form, operands(first, second));
     QCOMPARE(f.c("questionbox").caption(), QStringLiteral("%1x%2").arg(first).arg(second));
     f.c("Timer1").fireTimer();
+    const int praise = moves.size() % 10;
+    scriptPraise(platform(), praise);
     play(f, platform(), moves);
     if (QTest::currentTestFailed()) return;
     // Praised: no box open, NEXT shown with the focus, the score counted, the clock still running.
-    QVERIFY(praises.contains(f.c("text17").caption()));
+    QCOMPARE(f.c("text17").caption(), quillory::praise(praise));
     QCOMPARE(enabledBoxes(f), 0);
     QVERIFY(f.c("Command10").visible());
     QVERIFY(f.c("Command10").hasFocus());
@@ -102,7 +100,7 @@ void TestSumForms::entriesClearedWithoutMarking_data() {
     QTest::newRow("grid21 5x cleared at the Enter") << "grid21" << "q1" << "5x" << "" << 0;
     QTest::newRow("grid21 a minus typed first is cleared at the next key: 30") << "grid21" << "q1" << "-30" << "30" << 0;
     QTest::newRow("grid21 -30 pasted is marked wrong") << "grid21" << "q1" << "paste:-30" << "" << 2;
-    QTest::newRow("grid21 2.5 is not rounded: wrong") << "grid21" << "q2" << "2.5" << "" << 2;
+    QTest::newRow("grid21 2.4 is not rounded to the 2 wanted: wrong") << "grid21" << "q2" << "2.4" << "" << 2;
     QTest::newRow("italian21 00 cleared at the Enter") << "italian21" << "q2" << "00" << "" << 0;
     QTest::newRow("italian21 Enter in an empty half") << "italian21" << "a2" << "" << "" << 0;
     QTest::newRow("italian21 a zero half typed as 0 is right") << "italian21" << "a2" << "0" << "0" << 0;
