@@ -28,8 +28,9 @@ const char* prompt(SumPhase phase) {
 }  // namespace
 
 SumScreen::SumScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table, const Colours& colours)
-    : WrittenFrame(name, {"mulmenu", best, colours.cells, true, {"Command1", "Command10", "Command13"},
-                          NextRule::WhileScoreBelowGo, 5}),
+    : WrittenFrame(name, {.menu = "mulmenu", .best = best, .boxColour = colours.cells, .nextTakesFocus = true,
+                          .buttons = {"Command1", "Command10", "Command13"},
+                          .nextRule = NextRule::WhileScoreBelowGo, .questions = 5}),
       table_(table), colours_(colours) {}
 
 void SumScreen::wire() {
