@@ -2,6 +2,7 @@
 #include "app/mainmenu.h"
 #include "app/mulmenu.h"
 #include "app/trainer.h"
+#include "common/bestrule.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
 #include "record/besttimes.h"
@@ -102,6 +103,7 @@ class TestSumGoes : public ScreenTest {
 private Q_SLOTS:
     void bestTimeSharedWithTheWrittenForm_data();
     void bestTimeSharedWithTheWrittenForm();
+    void writtenFormBeatsALatticeBest();
     void yesStartsANewGoAtOnce();
     void everyFormFromItsMenuButtonAndBack();
     void latticePaintingAfterCoverAndUncover();
@@ -162,6 +164,22 @@ void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
     QVERIFY(cell.kind() == CellValue::Kind::Double);
     QVERIFY(!f.loaded());  // No went back to the menu
     QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
+}
+
+// The other way round: a best kept by a lattice go is the written form's best
+// too, beaten by its faster go, and shown by the grid form of the size.
+void TestSumGoes::writtenFormBeatsALatticeBest() {
+    ScriptedPlatform& p = platform();
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QStringLiteral("italian21")));
+    f.Show();
+    playGo(f, p, 30, QStringLiteral("You completed 5 questions in 30 seconds.Do you want another go ?"), vbNo);
+    QCOMPARE(Module1.best2x1.num(), 30.0);
+    // The end of the written form's go, as every written form ends it.
+    QCOMPARE(completeGo(5, QStringLiteral("25"), Module1.best2x1, StoreAs::Double),
+             QStringLiteral("You completed 5 questions in 25 seconds. You have beaten your best time!!! "));
+    p.answerOk(QStringLiteral("Your best time is  25 seconds."));
+    FormRuntime::get().form(QStringLiteral("grid21"))->Show();
+    QVERIFY(p.scriptUsed());
 }
 
 void TestSumGoes::yesStartsANewGoAtOnce() {
