@@ -15,6 +15,10 @@
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
 #include "drills/timesdrills.h"
+#include "multiply/t22.h"
+#include "multiply/t32.h"
+#include "multiply/times.h"
+#include "multiply/times2.h"
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
@@ -56,6 +60,10 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<times2>();
+    add<times>();
+    add<t22>();
+    add<t32>();
 }
 
 void startTrainer() {

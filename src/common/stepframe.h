@@ -14,10 +14,14 @@ namespace quillory {
 
 class StepFrame : public WrittenFrame {
 public:
-    // An answer box and the entry its Enter stores.
+    // An answer box and the entry its Enter stores: 16 bits wide, or 32 for a
+    // box whose entry the form keeps in 32 bits.
     struct AnswerBox {
+        AnswerBox(const char* boxName, std::int16_t* e) : name(boxName), entry(e) {}
+        AnswerBox(const char* boxName, std::int32_t* e) : name(boxName), entry32(e) {}
         const char* name;
-        std::int16_t* entry;
+        std::int16_t* entry = nullptr;
+        std::int32_t* entry32 = nullptr;
     };
 
     StepFrame(const char* name, const Setup& setup);
