@@ -5,7 +5,9 @@
 // operand digits highlighted.
 
 #include "../column/columntest.h"
-#include "multiply/questions.h"
+#include "multiply/shortform.h"
+#include "multiply/t22.h"
+#include "multiply/t32.h"
 
 #include <QStringList>
 
@@ -13,6 +15,13 @@ namespace quillory::test {
 
 inline MulQuestion mulQuestion(int multiplicand, int multiplier) {
     return {multiplicand / 100, multiplicand / 10 % 10, multiplicand % 10, multiplier / 10, multiplier % 10};
+}
+
+// Sets the question on a multiplication form, as its Start or Next would after drawing it.
+inline void ask(ui::Form& f, const MulQuestion& q) {
+    if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
+    else if (auto* l = dynamic_cast<t22*>(&f)) l->ask(q);
+    else dynamic_cast<t32&>(f).ask(q);
 }
 
 // The answer boxes of a form in the order of their steps.

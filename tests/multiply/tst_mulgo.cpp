@@ -1,7 +1,4 @@
 #include "multest.h"
-#include "multiply/shortform.h"
-#include "multiply/t22.h"
-#include "multiply/t32.h"
 
 #include <QDir>
 
@@ -11,12 +8,6 @@ using namespace quillory::ui;
 Q_DECLARE_METATYPE(quillory::CellValue)
 
 namespace {
-
-void ask(Form& f, const MulQuestion& q) {
-    if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
-    else if (auto* l = dynamic_cast<t22*>(&f)) l->ask(q);
-    else dynamic_cast<t32&>(f).ask(q);
-}
 
 CellValue& bestOf(const QString& form) {
     if (form == u"times2") return Module1.best2x1;
@@ -108,7 +99,7 @@ void TestMulGo::aGoFromTheMenuButton() {
     QVERIFY(f.c(q.focusOnShow).hasFocus());
     test::click(f.c("Command11"));
     for (int question = 1; question <= 5; ++question) {
-        ask(f, test::mulQuestion(q.multiplicand, q.multiplier));
+        test::ask(f, test::mulQuestion(q.multiplicand, q.multiplier));
         for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
         if (question == 5) {
             platform().answer(reply, message);
@@ -153,7 +144,7 @@ void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
-    ask(f, test::mulQuestion(q.multiplicand, q.multiplier));
+    test::ask(f, test::mulQuestion(q.multiplicand, q.multiplier));
     answer(f, q);
     Control& next = f.c("Command10");
     QVERIFY(next.visible() && next.hasFocus());
@@ -223,7 +214,7 @@ void TestMulGo::midQuestionScreens() {
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
-    ask(f, test::mulQuestion(multiplicand, multiplier));
+    test::ask(f, test::mulQuestion(multiplicand, multiplier));
     for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
     for (const QString& move : moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
     Control& box = f.c(open);

@@ -1,7 +1,4 @@
 #include "multest.h"
-#include "multiply/shortform.h"
-#include "multiply/t22.h"
-#include "multiply/t32.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -11,13 +8,6 @@ namespace {
 constexpr Colour yellow = 0x00FFFF;
 constexpr Colour pink = 0xC0C0FF;
 constexpr Colour magenta = 0xFF00FF;
-
-// Sets the question on the form named, as its Start or Next would after drawing it.
-void ask(Form& f, const MulQuestion& q) {
-    if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
-    else if (auto* l = dynamic_cast<t22*>(&f)) l->ask(q);
-    else dynamic_cast<t32&>(f).ask(q);
-}
 
 bool finished(Form& f) { return dynamic_cast<StepFrame&>(f).questionFinished(); }
 
@@ -111,7 +101,7 @@ void TestMulWalks::walk() {
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
-    ask(f, test::mulQuestion(multiplicand, multiplier));
+    test::ask(f, test::mulQuestion(multiplicand, multiplier));
     const QStringList labels = test::operandLabelsOf(name);
     const QString digits = QString::number(multiplicand) + QString::number(multiplier);
     for (qsizetype i = 0; i < labels.size(); ++i) QCOMPARE(f.c(labels[i]).caption(), QString(digits[i]));
