@@ -19,12 +19,6 @@ std::vector<ControlDesign> buttons(const FrameButtons& b) {
     };
 }
 
-void shiftScoreRow(FormDesign& d, int dx) {
-    for (ControlDesign& row : d.controls)
-        if (row.name == u"scorelabel" || row.name == u"score" || row.name == u"timelabel" || row.name == u"time")
-            row.left += dx;
-}
-
 std::vector<ControlDesign> promptAndClock(int left, int top) {
     return {
         label("text17").at(left, top, 11535, 975).back(0xC0FFFF).font("Comic Sans MS", 30, bold).bordered().centred(),

@@ -24,9 +24,6 @@ struct FrameButtons {
 };
 std::vector<ui::ControlDesign> buttons(const FrameButtons& b);
 
-// The score row stands `dx` twips right of where the other written methods have it.
-void shiftScoreRow(ui::FormDesign& d, int dx);
-
 // The prompt and praise line, and the clock.
 std::vector<ui::ControlDesign> promptAndClock(int left, int top);
 

@@ -14,6 +14,11 @@ struct MulQuestion {
     int hundreds1 = 0, tens1 = 0, units1 = 0;  // the multiplicand
     int tens2 = 0, units2 = 0;                 // the multiplier
 
+    // The question multiplicand x multiplier, read digit by digit.
+    static MulQuestion of(int multiplicand, int multiplier) {
+        return {multiplicand / 100, multiplicand / 10 % 10, multiplicand % 10, multiplier / 10 % 10, multiplier % 10};
+    }
+
     int multiplicand() const { return 100 * hundreds1 + 10 * tens1 + units1; }
     int multiplier() const { return 10 * tens2 + units2; }
     int product() const { return multiplicand() * multiplier(); }

@@ -25,7 +25,7 @@ FormDesign t22::design() const {
     auto digit = [](const char* name, int left, int top) { return digitLabel(name, left, top, 975, 32.25, false); };
     auto box = [](const char* name, int left, int top, int tab) { return digitBox(name, left, top, 975, 32.25, bold, tab); };
     auto carry = [](const char* name, int left, int top, int tab) { return carryBox(name, left, top, 375, 14.25, tab); };
-    FormDesign d = screen().font(font("MS Sans Serif", 9.75, bold)).with({
+    return screen().font(font("MS Sans Serif", 9.75, bold)).with({
         shape("Shape1").at(1440, 120, 6975, 5655).fill(pink).outline(0x000000, 2),
         line("Line2").from(4440, 1320, 5040, 1920).outline(0x000000, 12),
         line("Line3").from(5040, 1320, 4440, 1920).outline(0x000000, 12),
@@ -38,11 +38,10 @@ FormDesign t22::design() const {
         box("text1", 4440, 3240, 7), box("Text14", 3480, 3240, 8),
         box("text20", 6360, 4320, 9), box("text19", 5400, 4320, 10), carry("Text24", 5040, 4320, 11),
         box("text18", 4440, 4320, 12), carry("Text25", 4080, 4320, 13), box("Text21", 3480, 4320, 14),
-    });
-    for (auto rows : {buttons({9360, 240, 2280, 4200, 16, 17, 15}), promptAndClock(240, 6000), scoreRow(7200, 1215)})
-        d.controls.insert(d.controls.end(), rows.begin(), rows.end());
-    shiftScoreRow(d, 120);
-    return d;
+    })
+        .with(buttons({9360, 240, 2280, 4200, 16, 17, 15}))
+        .with(promptAndClock(240, 6000))
+        .with(scoreRow(7200, 1215, 840));
 }
 
 void t22::ask(const MulQuestion& q) {

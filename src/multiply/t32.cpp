@@ -11,14 +11,16 @@ namespace {
 const OperandLabels operands = {"text27", "text3", "Text5", "text26", "text2"};
 }
 
-t32::t32() : StepFrame(formName, {"mulmenu", &Module1Cells::best3x2, pink, true}) {
+t32::t32()
+    : StepFrame(formName, {.menu = "mulmenu", .best = &Module1Cells::best3x2, .boxColour = pink, .nextTakesFocus = true,
+                           .nextRule = NextRule::WhileScoreBelowGo}) {
     T32Entries& e = entries_;
     setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text30", &e.Text30},
                     {"Text13", &e.Text13}, {"Text28", &e.Text28}, {"text10", &e.text10}, {"text4", &e.text4},
                     {"Text16", &e.Text16}, {"text1", &e.text1},   {"Text31", &e.Text31}, {"Text14", &e.Text14},
-                    {"Text29", &e.Text29}, {"text20", &e.text20}, {"text19", &e.text19}, {"Text24", &e.Text24},
-                    {"text18", &e.text18}, {"Text25", &e.Text25}, {"Text21", &e.Text21}, {"Text23", &e.Text23},
-                    {"Text22", &e.Text22}});
+                    {"Text29", &e.Text29}, wide("text20", &e.text20), wide("text19", &e.text19), wide("Text24", &e.Text24),
+                    wide("text18", &e.text18), wide("Text25", &e.Text25), wide("Text21", &e.Text21), wide("Text23", &e.Text23),
+                    wide("Text22", &e.Text22)});
 }
 
 FormDesign t32::design() const {
@@ -31,7 +33,7 @@ FormDesign t32::design() const {
     auto carry = [](const char* name, int column, int top, int tab) {
         return carryBox(name, column + 600, top, 375, 12, tab);
     };
-    FormDesign d = screen().font(font("MS Sans Serif", 9.75, bold)).with({
+    return screen().font(font("MS Sans Serif", 9.75, bold)).with({
         shape("Shape1").at(1320, 360, 6975, 5655).fill(pink).outline(0x000000, 2),
         line("Line2").from(4440, 1680, 4920, 2160).outline(0x000000, 12),
         line("Line3").from(4920, 1680, 4440, 2160).outline(0x000000, 12),
@@ -47,11 +49,10 @@ FormDesign t32::design() const {
         box("Text22", 2400, 4560, 13), box("Text21", 3360, 4560, 12), box("text18", 4320, 4560, 9),
         box("text19", 5280, 4560, 10), box("text20", 6240, 4560, 11), carry("Text23", 2400, 4560, 14),
         carry("Text25", 3360, 4560, 16), carry("Text24", 4320, 4560, 15),
-    });
-    for (auto rows : {buttons({9360, 480, 2520, 4440, 23, 22, 21}), promptAndClock(240, 6240), scoreRow(7440, 1215)})
-        d.controls.insert(d.controls.end(), rows.begin(), rows.end());
-    shiftScoreRow(d, 120);
-    return d;
+    })
+        .with(buttons({9360, 480, 2520, 4440, 23, 22, 21}))
+        .with(promptAndClock(240, 6240))
+        .with(scoreRow(7440, 1215, 840));
 }
 
 void t32::ask(const MulQuestion& q) {

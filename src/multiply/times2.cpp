@@ -13,7 +13,7 @@ FormDesign times2::design() const {
     // Columns: hundreds 2880, tens 4440, units 6000.
     auto digit = [](const char* name, int left, int top) { return digitLabel(name, left, top, 1575, 56.25, bold); };
     auto product = [](const char* name, int left, int tab) { return digitBox(name, left, 3840, 1575, 56.25, bold, tab); };
-    FormDesign d = screen().with({
+    return screen().with({
         shape("Shape1").at(1320, 240, 6975, 5655).fill(pink).outline(0x000000, 2),
         line("Line2").from(3120, 2520, 4080, 3480).outline(0x000000, 20),
         line("Line3").from(4080, 2520, 3120, 3480).outline(0x000000, 20),
@@ -22,10 +22,10 @@ FormDesign times2::design() const {
         product("Text13", 2880, 2), product("Text12", 4440, 1), product("Text11", 6000, 0),
         // The carry into the tens sits in the top right corner of the tens box.
         carryBox("Text15", 5520, 3840, 495, 15.75, 3),
-    });
-    for (auto rows : {buttons({9240, 480, 2520, 4560, 4, 5, 6}), promptAndClock(120, 6120), scoreRow(7320, 1215)})
-        d.controls.insert(d.controls.end(), rows.begin(), rows.end());
-    return d;
+    })
+        .with(buttons({9240, 480, 2520, 4560, 4, 5, 6}))
+        .with(promptAndClock(120, 6120))
+        .with(scoreRow(7320, 1215));
 }
 
 }  // namespace quillory

@@ -1,10 +1,9 @@
 #pragma once
 // What the multiplication screen tests share: a question set directly on a
-// form, and a walk through the real boxes that checks, before every entry,
-// the boxes shown, enabled and coloured, the focus, the prompt and the
-// operand digits highlighted.
+// form, and what the step walker checks on each form: its boxes, their
+// prompts, and the operand digits highlighted while a row is worked.
 
-#include "../column/columntest.h"
+#include "stepwalk.h"
 #include "multiply/shortform.h"
 #include "multiply/t22.h"
 #include "multiply/t32.h"
@@ -12,10 +11,6 @@
 #include <QStringList>
 
 namespace quillory::test {
-
-inline MulQuestion mulQuestion(int multiplicand, int multiplier) {
-    return {multiplicand / 100, multiplicand / 10 % 10, multiplicand % 10, multiplier / 10, multiplier % 10};
-}
 
 // Sets the question on a multiplication form, as its Start or Next would after drawing it.
 inline void ask(ui::Form& f, const MulQuestion& q) {

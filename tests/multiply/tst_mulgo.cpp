@@ -99,7 +99,7 @@ void TestMulGo::aGoFromTheMenuButton() {
     QVERIFY(f.c(q.focusOnShow).hasFocus());
     test::click(f.c("Command11"));
     for (int question = 1; question <= 5; ++question) {
-        test::ask(f, test::mulQuestion(q.multiplicand, q.multiplier));
+        test::ask(f, MulQuestion::of(q.multiplicand, q.multiplier));
         for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
         if (question == 5) {
             platform().answer(reply, message);
@@ -144,7 +144,7 @@ void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
-    test::ask(f, test::mulQuestion(q.multiplicand, q.multiplier));
+    test::ask(f, MulQuestion::of(q.multiplicand, q.multiplier));
     answer(f, q);
     Control& next = f.c("Command10");
     QVERIFY(next.visible() && next.hasFocus());
@@ -214,7 +214,7 @@ void TestMulGo::midQuestionScreens() {
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
-    test::ask(f, test::mulQuestion(multiplicand, multiplier));
+    test::ask(f, MulQuestion::of(multiplicand, multiplier));
     for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
     for (const QString& move : moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
     Control& box = f.c(open);

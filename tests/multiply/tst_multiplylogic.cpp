@@ -73,9 +73,7 @@ Method<T32Entries> t32Method() {
              {"Text21", into(&E::Text21)}, {"Text23", into(&E::Text23)}, {"Text22", into(&E::Text22)}}};
 }
 
-MulQuestion question(int multiplicand, int multiplier) {
-    return {multiplicand / 100, multiplicand / 10 % 10, multiplicand % 10, multiplier / 10, multiplier % 10};
-}
+MulQuestion question(int multiplicand, int multiplier) { return MulQuestion::of(multiplicand, multiplier); }
 
 // Walks one question: each move names the box that must be asked, the entry,
 // and " wrong" when that entry must be marked wrong. The last right entry

@@ -5,7 +5,6 @@ using namespace quillory::ui;
 
 namespace {
 
-constexpr Colour yellow = 0x00FFFF;
 constexpr Colour pink = 0xC0C0FF;
 constexpr Colour magenta = 0xFF00FF;
 
@@ -18,10 +17,10 @@ void addRows(const char* form, std::initializer_list<std::tuple<const char*, int
 
 }  // namespace
 
-// Each form's questions set directly and worked through the real boxes: at
-// every step the boxes of the steps asked so far are shown, the active one
-// alone yellow, enabled and focused, the others pink, with the step's prompt
-// and the operand digits being multiplied in magenta.
+// Each form's questions set directly and worked through the real boxes with
+// the step walker: at every step the boxes of the steps asked so far are
+// shown, the active one alone yellow, enabled and focused, the others pink,
+// with the step's prompt and the operand digits being multiplied in magenta.
 class TestMulWalks : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,8 +32,7 @@ void TestMulWalks::walk_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("multiplicand");
     QTest::addColumn<int>("multiplier");
-    // Each move: the box that must be active, "=", what is typed, and " wrong" when it is
-    // marked wrong, " cleared" when the key filter empties it unmarked.
+    // The step walker's moves (stepwalk.h), and "box=text cleared" when the key filter empties it unmarked.
     QTest::addColumn<QStringList>("moves");
     addRows("times", {
         {"123 x 1 no carry", 123, 1, {"Text11=3", "Text12=2", "Text13=1"}},
@@ -101,49 +99,35 @@ void TestMulWalks::walk() {
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
-    test::ask(f, test::mulQuestion(multiplicand, multiplier));
+    test::ask(f, MulQuestion::of(multiplicand, multiplier));
     const QStringList labels = test::operandLabelsOf(name);
     const QString digits = QString::number(multiplicand) + QString::number(multiplier);
     for (qsizetype i = 0; i < labels.size(); ++i) QCOMPARE(f.c(labels[i]).caption(), QString(digits[i]));
 
-    const QStringList boxes = test::answerBoxesOf(name);
-    QStringList asked;
-    int beeps = 0, seconds = 0;
-    for (const QString& move : moves) {
-        const QString box = move.section(u'=', 0, 0);
-        const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
-        const bool wrong = move.endsWith(QStringLiteral(" wrong"));
-        const bool cleared = move.endsWith(QStringLiteral(" cleared"));
-        if (!asked.contains(box)) asked << box;
-        for (const QString& other : boxes) {
-            Control& b = f.c(other);
-            QVERIFY2(b.visible() == asked.contains(other), qPrintable(move + u' ' + other));
-            QVERIFY2(b.enabled() == (other == box), qPrintable(move + u' ' + other));
-            if (b.visible()) QVERIFY2(b.backColour() == (other == box ? yellow : pink), qPrintable(move + u' ' + other));
-        }
-        QVERIFY(f.c(box).hasFocus());
-        QCOMPARE(f.c("text17").caption(), test::promptFor(name, box));
+    test::StepWalk w{.boxes = test::answerBoxesOf(name), .idle = pink, .hiddenUntilAsked = true};
+    w.prompt = [&](const QString& box) { return test::promptFor(name, box); };
+    w.beforeEntry = [&](const QString& box) {
         const QStringList lit = test::magentaFor(name, box);
         for (const QString& label : labels)
-            QVERIFY2(f.c(label).backColour() == (lit.contains(label) ? magenta : pink), qPrintable(move + u' ' + label));
-        if (move == moves.last()) test::scriptPraise(platform(), 3);
-        test::enter(f.c(box), typed);
-        if (wrong) seconds += 2;
-        else if (!cleared) ++beeps;
+            QVERIFY2(f.c(label).backColour() == (lit.contains(label) ? magenta : pink), qPrintable(box + u' ' + label));
+        QVERIFY(!finished(f));
+    };
+    // "box=text cleared": the key filter empties the text at the Enter, unmarked and free.
+    w.own = [&](const QString& move) {
+        QVERIFY2(move.endsWith(QStringLiteral(" cleared")), qPrintable(move));
+        const QString time = f.c("time").caption();
+        const int beeps = platform().beeps;
+        Control& box = f.c(move.section(u'=', 0, 0));
+        test::enter(box, move.section(u'=', 1).section(u' ', 0, 0));
+        QCOMPARE(box.text(), QString());
+        QVERIFY(box.enabled() && box.hasFocus());
+        QCOMPARE(f.c("time").caption(), time);
         QCOMPARE(platform().beeps, beeps);
-        QCOMPARE(f.c("time").caption(), QString::number(seconds));
-        QCOMPARE(f.c(box).text(), wrong || cleared ? QString() : typed);
-        QCOMPARE(finished(f), move == moves.last());
-    }
-    // Finished: every box pink and closed, the boxes asked still shown, Next focused.
-    for (const QString& other : boxes) {
-        QVERIFY(!f.c(other).enabled());
-        QCOMPARE(f.c(other).visible(), asked.contains(other));
-        if (f.c(other).visible()) QCOMPARE(f.c(other).backColour(), pink);
-    }
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("You are doing well !"));
-    QVERIFY(f.c("Command10").visible() && f.c("Command10").hasFocus());
-    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+    };
+    test::walkSteps(f, platform(), w, moves, 3);
+    QVERIFY(finished(f));
+    // The sum worked, no operand digit stays highlighted.
+    for (const QString& label : labels) QVERIFY(f.c(label).backColour() == pink);
 }
 
 QTEST_MAIN(TestMulWalks)
