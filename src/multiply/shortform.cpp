@@ -1,5 +1,6 @@
 #include "multiply/shortform.h"
 
+#include "common/carrysteps.h"
 #include "multiply/mulscreen.h"
 
 namespace quillory {
@@ -31,7 +32,7 @@ void ShortForm::ask(const MulQuestion& q) {
 void ShortForm::showstep() {
     if (step == 2) carryasked1 = 1;
     if (step == 4) carryasked2 = 1;
-    const ShortStepView view = shortStepView(step, carryasked1, carryasked2);
+    const CarryStepView view = carryStepView(step, carryasked1, carryasked2);
     if (view.active) showBoxes(view.active, view.shown, view.prompt);
 }
 

@@ -9,7 +9,6 @@
 #include "multiply/questions.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace quillory {
 
@@ -29,14 +28,5 @@ struct ShortEntries {
 StepMark markTimesStep(const MulQuestion& q, ShortEntries& e, int step);
 // The same on `times2` (steps 1, 2, 3 and 5).
 StepMark markTimes2Step(const MulQuestion& q, ShortEntries& e, int step);
-
-// What showstep puts on the screen at one step of either short form.
-struct ShortStepView {
-    const char* active;
-    std::vector<const char*> shown;  // besides the active box
-    const char* prompt;
-};
-// A carry box stays shown once it has been asked in the question (`carryasked1`, `carryasked2`).
-ShortStepView shortStepView(int step, bool carryasked1, bool carryasked2);
 
 }  // namespace quillory

@@ -11,7 +11,7 @@ namespace {
 const OperandLabels operands = {nullptr, "text3", "Text5", "text26", "text2"};
 }
 
-t22::t22() : StepFrame(formName, {"mulmenu", &Module1Cells::best2x2, pink, true}) {
+t22::t22() : LongForm(formName, {"mulmenu", &Module1Cells::best2x2, pink, true}, operands, 1) {
     T22Entries& e = entries_;
     setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text13", &e.Text13},
                     {"text10", &e.text10}, {"text4", &e.text4},   {"Text16", &e.Text16}, {"text1", &e.text1},
@@ -42,19 +42,6 @@ FormDesign t22::design() const {
         .with(buttons({9360, 240, 2280, 4200, 16, 17, 15}))
         .with(promptAndClock(240, 6000))
         .with(scoreRow(7200, 1215, 840));
-}
-
-void t22::ask(const MulQuestion& q) {
-    clearQuestion();
-    q_ = q;
-    showDigits(*this, operands, q_);
-    showstep();
-}
-
-void t22::showstep() {
-    const LongStepView view = t22StepView(q_, entries_, step);
-    highlight(*this, operands, view.phase);
-    if (view.active) showBoxes(view.active, view.shown, view.prompt);
 }
 
 }  // namespace quillory

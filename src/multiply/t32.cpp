@@ -12,8 +12,10 @@ const OperandLabels operands = {"text27", "text3", "Text5", "text26", "text2"};
 }
 
 t32::t32()
-    : StepFrame(formName, {.menu = "mulmenu", .best = &Module1Cells::best3x2, .boxColour = pink, .nextTakesFocus = true,
-                           .nextRule = NextRule::WhileScoreBelowGo}) {
+    : LongForm(formName,
+               {.menu = "mulmenu", .best = &Module1Cells::best3x2, .boxColour = pink, .nextTakesFocus = true,
+                .nextRule = NextRule::WhileScoreBelowGo},
+               operands, t32step::of(1)) {
     T32Entries& e = entries_;
     setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text30", &e.Text30},
                     {"Text13", &e.Text13}, {"Text28", &e.Text28}, {"text10", &e.text10}, {"text4", &e.text4},
@@ -53,20 +55,6 @@ FormDesign t32::design() const {
         .with(buttons({9360, 480, 2520, 4440, 23, 22, 21}))
         .with(promptAndClock(240, 6240))
         .with(scoreRow(7440, 1215, 840));
-}
-
-void t32::ask(const MulQuestion& q) {
-    clearQuestion();
-    step = t32step::of(1);
-    q_ = q;
-    showDigits(*this, operands, q_);
-    showstep();
-}
-
-void t32::showstep() {
-    const LongStepView view = t32StepView(q_, entries_, step);
-    highlight(*this, operands, view.phase);
-    if (view.active) showBoxes(view.active, view.shown, view.prompt);
 }
 
 }  // namespace quillory

@@ -5,8 +5,7 @@
 
 #include "stepwalk.h"
 #include "multiply/shortform.h"
-#include "multiply/t22.h"
-#include "multiply/t32.h"
+#include "multiply/longform.h"
 
 #include <QStringList>
 
@@ -15,8 +14,7 @@ namespace quillory::test {
 // Sets the question on a multiplication form, as its Start or Next would after drawing it.
 inline void ask(ui::Form& f, const MulQuestion& q) {
     if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
-    else if (auto* l = dynamic_cast<t22*>(&f)) l->ask(q);
-    else dynamic_cast<t32&>(f).ask(q);
+    else dynamic_cast<LongForm&>(f).ask(q);
 }
 
 // The answer boxes of a form in the order of their steps.

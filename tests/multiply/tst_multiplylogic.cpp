@@ -1,3 +1,4 @@
+#include "common/carrysteps.h"
 #include "multiply/longview.h"
 #include "multiply/questions.h"
 #include "multiply/shortsteps.h"
@@ -38,7 +39,7 @@ Method<ShortWalk> shortMethod(bool threeDigits) {
         return threeDigits ? markTimesStep(q, w.e, step) : markTimes2Step(q, w.e, step);
     };
     m.activeBox = [](const MulQuestion&, const ShortWalk& w, int step) {
-        return shortStepView(step, w.carryasked1, w.carryasked2).active;
+        return carryStepView(step, w.carryasked1, w.carryasked2).active;
     };
     m.boxes = {{"Text11", [](ShortWalk& w, qint64 v) { w.e.typedunits = qint16(v); }},
                {"Text15", [](ShortWalk& w, qint64 v) { w.e.carry1 = qint16(v); w.carryasked1 = true; }},
@@ -280,10 +281,10 @@ void TestMultiplyLogic::shortDisplayKeepsOnlyCarriesAsked() {
         for (const char* n : v) out << QLatin1String(n);
         return out;
     };
-    QCOMPARE(names(shortStepView(5, true, false).shown), (QStringList{"Text11", "Text12", "Text15"}));
-    QCOMPARE(names(shortStepView(6, false, true).shown), (QStringList{"Text11", "Text12", "Text13", "Text16"}));
-    QCOMPARE(shortStepView(4, true, false).prompt, "Enter the number to carry.");
-    QCOMPARE(shortStepView(7, true, true).active, nullptr);
+    QCOMPARE(names(carryStepView(5, true, false).shown), (QStringList{"Text11", "Text12", "Text15"}));
+    QCOMPARE(names(carryStepView(6, false, true).shown), (QStringList{"Text11", "Text12", "Text13", "Text16"}));
+    QCOMPARE(carryStepView(4, true, false).prompt, "Enter the number to carry.");
+    QCOMPARE(carryStepView(7, true, true).active, nullptr);
 }
 
 void TestMultiplyLogic::t22DisplayAtEachPhase() {
