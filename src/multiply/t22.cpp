@@ -32,12 +32,14 @@ FormDesign t22::design() const {
         line("Line1").from(3360, 2220, 7320, 2220).outline(0x000000, 8),
         line("Line4").from(2520, 4260, 7320, 4260).outline(0x000000, 8),
         digit("text3", 5400, 240), digit("Text5", 6360, 240), digit("text26", 5400, 1200), digit("text2", 6360, 1200),
-        box("Text11", 6360, 2280, 0), carry("Text15", 6000, 2280, 1), box("Text12", 5400, 2280, 2),
-        box("Text13", 4440, 2280, 3),
-        box("text10", 6360, 3240, 4), box("text4", 5400, 3240, 5), carry("Text16", 5040, 3240, 6),
-        box("text1", 4440, 3240, 7), box("Text14", 3480, 3240, 8),
-        box("text20", 6360, 4320, 9), box("text19", 5400, 4320, 10), carry("Text24", 5040, 4320, 11),
-        box("text18", 4440, 4320, 12), carry("Text25", 4080, 4320, 13), box("Text21", 3480, 4320, 14),
+        box("Text11", 6360, 2280, 0), box("Text12", 5400, 2280, 2), box("Text13", 4440, 2280, 3),
+        box("text10", 6360, 3240, 4), box("text4", 5400, 3240, 5), box("text1", 4440, 3240, 7),
+        box("Text14", 3480, 3240, 8),
+        box("text20", 6360, 4320, 9), box("text19", 5400, 4320, 10), box("text18", 4440, 4320, 12),
+        box("Text21", 3480, 4320, 14),
+        // The carries lie over the digit boxes they sit in, so they come after them.
+        carry("Text15", 6000, 2280, 1), carry("Text16", 5040, 3240, 6), carry("Text24", 5040, 4320, 11),
+        carry("Text25", 4080, 4320, 13),
     })
         .with(buttons({9360, 240, 2280, 4200, 16, 17, 15}))
         .with(promptAndClock(240, 6000))

@@ -193,14 +193,17 @@ void TestMulGo::midQuestionScreens_data() {
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QStringList>("moves");  // the entries before the picture
     QTest::addColumn<QString>("open");       // the box to fill then
-    QTest::newRow("times2") << "times2" << 76 << 8 << QStringList{"Text11=8", "Text15=4"} << "Text12";
-    QTest::newRow("times") << "times" << 487 << 6 << QStringList{"Text11=2", "Text15=4", "Text12=2"} << "Text16";
+    QTest::addColumn<QString>("carry");      // a carry box shown over its digit box
+    QTest::newRow("times2") << "times2" << 76 << 8 << QStringList{"Text11=8", "Text15=4"} << "Text12" << "Text15";
+    QTest::newRow("times") << "times" << 487 << 6 << QStringList{"Text11=2", "Text15=4", "Text12=2"} << "Text16"
+                           << "Text15";
     QTest::newRow("t22") << "t22" << 68 << 47
-        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text13=4", "text10=0", "text4=2", "Text16=3"} << "text1";
+        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text13=4", "text10=0", "text4=2", "Text16=3"} << "text1"
+        << "Text15";
     QTest::newRow("t32") << "t32" << 347 << 68
         << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text30=3", "Text13=7", "Text28=2", "text10=0", "text4=2",
                        "Text16=4", "text1=8", "Text31=2", "Text14=0", "Text29=2", "text20=6", "text19=9"}
-        << "text18";
+        << "text18" << "Text31";
 }
 
 // Each form rendered mid-question, the yellow box to fill where the design
@@ -211,6 +214,7 @@ void TestMulGo::midQuestionScreens() {
     QFETCH(int, multiplier);
     QFETCH(QStringList, moves);
     QFETCH(QString, open);
+    QFETCH(QString, carry);
     Form& f = *FormRuntime::get().form(name);
     f.Show();
     test::click(f.c("Command11"));
@@ -223,6 +227,10 @@ void TestMulGo::midQuestionScreens() {
     QCOMPARE(image.size(), f.window()->size());
     const QPoint inside(px(box.left()) + 3, px(box.top() + box.height()) - 3);
     QCOMPARE(image.pixelColor(inside), QColor(Qt::yellow));
+    // A carry lies over the digit box it sits in, not under it.
+    Control& c = f.c(carry);
+    QWidget* atCarry = f.window()->childAt(c.widget()->geometry().center());
+    QVERIFY(atCarry == c.widget() || c.widget()->isAncestorOf(atCarry));
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
     if (!folder.isEmpty()) QVERIFY(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
 }
