@@ -12,6 +12,7 @@ StepMark finishedIfRight(bool test) { return test ? StepMark::finished() : StepM
 }  // namespace
 
 StepMark markT22Step(const MulQuestion& q, T22Entries& e, int step) {
+    const int p1digits = digitsOf(q.partial1());
     const int units1 = q.units1 * q.units2;
     const int tens1 = q.tens1 * q.units2 + e.Text15;
     const int tens2 = q.units1 * q.tens2;
@@ -25,7 +26,7 @@ StepMark markT22Step(const MulQuestion& q, T22Entries& e, int step) {
         e.Text15 = 0;
         return StepMark::to(3);
     case 2: return ifRight(carries(units1, e.Text11, e.Text15), 3);
-    case 3: return ifRight(e.Text12 == tens1 % 10, digitsOf(q.partial1()) == 3 ? 4 : 5);
+    case 3: return ifRight(e.Text12 == tens1 % 10, p1digits == 3 ? 4 : 5);
     case 4: return ifRight(100 * e.Text13 == q.partial1() - 10 * e.Text12 - e.Text11, 5);
     case 5: return ifRight(e.text10 == 0, 6);
     case 6:
@@ -48,8 +49,8 @@ StepMark markT22Step(const MulQuestion& q, T22Entries& e, int step) {
 
 StepMark markT32Step(const MulQuestion& q, T32Entries& e, int halfSteps) {
     using namespace t32step;
-    const int p1digits = digitsOf(q.partial1());
-    const int p2digits = digitsOf(q.partial2());
+    const int partial1digits = digitsOf(q.partial1());
+    const int partial2digits = digitsOf(q.partial2());
     // The column totals, made from the pupil's entries where a column takes a carry.
     const std::int64_t p1units = q.units2 * q.units1;
     const std::int64_t p1tens = q.units2 * q.tens1 + e.Text15;
@@ -71,7 +72,7 @@ StepMark markT32Step(const MulQuestion& q, T32Entries& e, int halfSteps) {
     case of(2): return ifRight(carries(p1units, e.Text11, e.Text15), of(3));
     case of(3): return ifRight(e.Text12 == p1tens % 10, p1tens > 9 ? halfAfter(3) : of(4));
     case halfAfter(3): return ifRight(carries(p1tens, e.Text12, e.Text30), of(4));
-    case of(4): return ifRight(e.Text13 == p1hundreds % 10, p1digits == 4 ? halfAfter(4) : of(5));
+    case of(4): return ifRight(e.Text13 == p1hundreds % 10, partial1digits == 4 ? halfAfter(4) : of(5));
     case halfAfter(4): return ifRight(carries(p1hundreds, e.Text13, e.Text28), of(5));
     case of(5): return ifRight(e.text10 == 0, of(6));
     case of(6):
@@ -82,7 +83,7 @@ StepMark markT32Step(const MulQuestion& q, T32Entries& e, int halfSteps) {
     case of(7): return ifRight(carries(p2tens, e.text4, e.Text16), of(8));
     case of(8): return ifRight(e.text1 == p2hundreds % 10, p2hundreds > 9 ? halfAfter(8) : of(9));
     case halfAfter(8): return ifRight(carries(p2hundreds, e.text1, e.Text31), of(9));
-    case of(9): return ifRight(e.Text14 == p2thousands % 10, p2digits == 5 ? halfAfter(9) : of(10));
+    case of(9): return ifRight(e.Text14 == p2thousands % 10, partial2digits == 5 ? halfAfter(9) : of(10));
     case halfAfter(9): return ifRight(carries(p2thousands, e.Text14, e.Text29), of(10));
     case of(10): return ifRight(e.text20 == e.Text11, of(12));
     case of(12): return ifRight(e.text19 == sumTens % 10, sumTens > 9 ? of(13) : of(14));
@@ -91,7 +92,7 @@ StepMark markT32Step(const MulQuestion& q, T32Entries& e, int halfSteps) {
     case of(15): return ifRight(carries(sumHundreds, e.text18, e.Text25), of(16));
     case of(16):
         if (e.Text21 != sumThousands % 10) return StepMark::wrong();
-        if (sumThousands > 9) return StepMark::to(p2digits == 5 ? halfAfter(16) : of(17));
+        if (sumThousands > 9) return StepMark::to(partial2digits == 5 ? halfAfter(16) : of(17));
         return q.product() > 9999 ? StepMark::to(of(17)) : StepMark::finished();
     case halfAfter(16): return ifRight(carries(sumThousands, e.Text21, e.Text23), of(17));
     case of(17): return finishedIfRight(10000 * std::int64_t{e.Text22} == q.product() - sumBelowTenThousands);

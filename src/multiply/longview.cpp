@@ -84,11 +84,11 @@ bool carryGiven(std::span<const CarryEntry> carries, const char* box) {
 LongStepView t22StepView(const MulQuestion& q, const T22Entries& e, int step) {
     const Phase phase = step < 5 ? Phase::First : step <= 9 ? Phase::Second : Phase::Sum;
     const CarryEntry carries[] = {{"Text15", e.Text15}, {"Text16", e.Text16}, {"Text24", e.Text24}, {"Text25", e.Text25}};
-    const bool threeDigitFirst = digitsOf(q.partial1()) == 3;
+    const int p1digits = digitsOf(q.partial1());
     return viewOf(t22Rows, step, phase, [&](const Row& row) {
         switch (row.passed) {
         case Passed::WhileEntry: return carryGiven(carries, row.box);
-        case Passed::FirstTop: return threeDigitFirst;
+        case Passed::FirstTop: return p1digits == 3;
         default: return true;
         }
     });
@@ -98,13 +98,13 @@ LongStepView t32StepView(const MulQuestion& q, const T32Entries& e, int halfStep
     const Phase phase = halfSteps < of(5) ? Phase::First : halfSteps < of(10) ? Phase::Second : Phase::Sum;
     const CarryEntry carries[] = {{"Text15", e.Text15}, {"Text30", e.Text30}, {"Text16", e.Text16}, {"Text31", e.Text31},
                                   {"Text24", e.Text24}, {"Text25", e.Text25}, {"Text23", e.Text23}};
-    const bool fourDigitFirst = digitsOf(q.partial1()) != 3;
-    const bool fiveDigitSecond = digitsOf(q.partial2()) != 4;
+    const int partial1digits = digitsOf(q.partial1());
+    const int partial2digits = digitsOf(q.partial2());
     return viewOf(t32Rows, halfSteps, phase, [&](const Row& row) {
         switch (row.passed) {
         case Passed::WhileEntry: return carryGiven(carries, row.box);
-        case Passed::FirstTop: return fourDigitFirst;
-        case Passed::SecondTop: return fiveDigitSecond;
+        case Passed::FirstTop: return partial1digits != 3;
+        case Passed::SecondTop: return partial2digits != 4;
         default: return true;
         }
     });

@@ -56,7 +56,7 @@ StepMark markTimes2Step(const MulQuestion& q, ShortEntries& e, int step) {
     switch (step) {
     case 3:
         if (e.typedtens != col.tens % 10) return StepMark::wrong();
-        if (digitsOf(q.product()) == 3) return StepMark::to(5);
+        if (const int productdigits = digitsOf(q.product()); productdigits == 3) return StepMark::to(5);
         return StepMark::finished();
     case 5:
         // The hundreds take whatever the product holds above the tens and units typed.
