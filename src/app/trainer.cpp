@@ -17,6 +17,10 @@
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
 #include "drills/timesdrills.h"
+#include "multiply/t22.h"
+#include "multiply/t32.h"
+#include "multiply/times.h"
+#include "multiply/times2.h"
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
@@ -66,6 +70,10 @@ void registerForms() {
     add<italian31>();
     add<italian22>();
     add<italian32>();
+    add<times2>();
+    add<times>();
+    add<t22>();
+    add<t32>();
 }
 
 void startTrainer() {

@@ -44,13 +44,17 @@ void StepFrame::answerKeyPress(const AnswerBox& box, int& keyAscii) {
         return;
     }
     if (keyAscii != 13) return;
-    const std::optional<std::int16_t> entry = wholeof(numval(text.text()));
-    if (!entry) {
-        // Too large for an entry: it can never be right, so it is marked wrong.
-        wrongEntry();
-        return;
+    // Too large for its entry: it can never be right, so it is marked wrong.
+    const double typed = numval(text.text());
+    if (box.entry32) {
+        const std::optional<std::int32_t> entry = wholeof32(typed);
+        if (!entry) return wrongEntry();
+        *box.entry32 = *entry;
+    } else {
+        const std::optional<std::int16_t> entry = wholeof(typed);
+        if (!entry) return wrongEntry();
+        *box.entry = *entry;
     }
-    *box.entry = *entry;
     checkstep();
 }
 
@@ -90,7 +94,8 @@ void StepFrame::clearQuestion() {
     nextButton().setVisible(false);
     for (const AnswerBox& box : boxes_) {
         boxControl(box).setText(QString());
-        *box.entry = 0;
+        if (box.entry32) *box.entry32 = 0;
+        else *box.entry = 0;
     }
     c("text17").setCaption(QString());
     step = 1;
