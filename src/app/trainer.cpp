@@ -15,6 +15,10 @@
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
 #include "drills/timesdrills.h"
+#include "levelgames/factor.h"
+#include "levelgames/perfection.h"
+#include "levelgames/search.h"
+#include "levelgames/search2.h"
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
@@ -56,6 +60,10 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<search>();
+    add<search2>();
+    add<factor>();
+    add<perfection>();
 }
 
 void startTrainer() {
