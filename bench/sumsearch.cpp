@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 using namespace quillory;
@@ -35,6 +36,20 @@ private:
     std::uint64_t state_ = 0x5eed;
 };
 
+// Time this thread spent on the processor: unlike the wall clock it stops
+// while the process waits to be scheduled on a busy machine.
+double threadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+void printTimes(const char* what, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    std::printf("%s: median %.2f us, 99.9th percentile %.2f us, worst %.2f us\n", what, micros[micros.size() / 2],
+                micros[micros.size() * 999 / 1000], micros.back());
+}
+
 const char* const names[] = {"", "addition", "subtraction", "multiplication", "division"};
 
 }  // namespace
@@ -48,15 +63,18 @@ int main(int argc, char** argv) {
     std::printf("\n|---|---|---|---|---|---|\n");
 
     std::vector<std::vector<int>> layable(5);
-    std::vector<double> micros;
+    std::vector<double> micros, cpuMicros;
     micros.reserve(static_cast<std::size_t>(boards) * 4);
+    cpuMicros.reserve(static_cast<std::size_t>(boards) * 4);
     for (int kind = 1; kind <= 4; ++kind) {
         for (int i = 0; i < boards; ++i) {
             SumBoard board;
+            const double cpuBegin = threadMicros();
             const auto begin = std::chrono::steady_clock::now();
             fillBoard(board, kind, draws);
             plantBoard(board, kind, draws);
             const auto end = std::chrono::steady_clock::now();
+            cpuMicros.push_back(threadMicros() - cpuBegin);
             micros.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
             layable[kind].push_back(layableSums(board, kind));
         }
@@ -76,8 +94,8 @@ int main(int argc, char** argv) {
         std::sort(counts.begin(), counts.end());
         std::printf(" %s %d / %d / %d;", names[kind], counts.front(), counts[counts.size() / 2], counts.back());
     }
-    std::sort(micros.begin(), micros.end());
-    std::printf("\n\ndeal and plant one board: median %.2f us, 99.9th percentile %.2f us, worst %.2f us (%zu boards)\n",
-                micros[micros.size() / 2], micros[micros.size() * 999 / 1000], micros.back(), micros.size());
+    std::printf("\n\ndeal and plant one board (%zu boards)\n", micros.size());
+    printTimes("wall clock", micros);
+    printTimes("processor time", cpuMicros);
     return 0;
 }

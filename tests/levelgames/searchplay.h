@@ -23,6 +23,25 @@ inline void laySum(SearchFrame& form, GridCell op, GridCell eq) {
     dropOn(form, form.c("equals", pair), eq);
 }
 
+// Every sum the board holds that one level can lay, each through its own
+// operation cell, as (operation cell, equals cell).
+inline QList<std::pair<GridCell, GridCell>> findSums(const SumBoard& board, SearchKind kind) {
+    QList<std::pair<GridCell, GridCell>> sums;
+    for (int r = 1; r <= boardRows; ++r)
+        for (int c = 1; c <= boardCols; ++c) {
+            const GridCell op{r, c};
+            if (isNumberCell(op)) continue;
+            for (int dr : {-2, 0, 2})
+                for (int dc : {-2, 0, 2}) {
+                    const GridCell eq{r + dr, c + dc};
+                    if ((dr || dc) && equalsFits(eq, op) && checksum(board, kind, op, eq) &&
+                        (sums.isEmpty() || !(sums.last().first == op)))
+                        sums.append({op, eq});
+                }
+        }
+    return sums;
+}
+
 // Draws that deal a board of 1s (or 2s for multiplication) with every sum
 // planted from 1 + 1 (or 2 x 2), reading toward the planted cell:
 //   row 1: (1,5) (1,3) -> (1,1); row 3: (3,3) (3,5) -> (3,7); row 5: (5,9) (5,11) -> (5,13);

@@ -376,20 +376,7 @@ void TestSearch::fifteenthSumAndBeyondAtLevel14() {
     search& f = openFromMenu("Command5", "addmenu");
     QVERIFY(f.array(QStringLiteral("operation")).size() >= 16);
     startPlain(f, platform(), QStringLiteral("You must find  16 sums in 120 seconds."));
-    // Every sum the board holds, each through its own operation cell.
-    QList<std::pair<GridCell, GridCell>> sums;
-    for (int r = 1; r <= boardRows; ++r)
-        for (int c = 1; c <= boardCols; ++c) {
-            const GridCell op{r, c};
-            if (isNumberCell(op)) continue;
-            for (GridCell eq : {GridCell{r, c + 2}, GridCell{r, c - 2}, GridCell{r + 2, c}, GridCell{r - 2, c},
-                                GridCell{r + 2, c + 2}, GridCell{r + 2, c - 2}, GridCell{r - 2, c + 2}, GridCell{r - 2, c - 2}}) {
-                if (equalsFits(eq, op) && checksum(f.board(), 1, op, eq)) {
-                    sums.append({op, eq});
-                    break;
-                }
-            }
-        }
+    const auto sums = findSums(f.board(), 1);
     QVERIFY2(sums.size() >= 16, qPrintable(QString::number(sums.size())));
     for (int i = 0; i < 15; ++i) laySum(f, sums[i].first, sums[i].second);
     QCOMPARE(f.c("score").caption(), QStringLiteral("15"));
@@ -403,11 +390,14 @@ void TestSearch::fifteenthSumAndBeyondAtLevel14() {
 
 void TestSearch::screenshot() {
     search& f = openFromMenu("Command5", "addmenu");
-    startPlain(f, platform());
+    platform().answerOk(mustFind3);
+    click(f.c("Command1"));  // a board from the script's spread of draws
     for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
-    laySum(f, {1, 4}, {1, 2});
-    laySum(f, {8, 3}, {10, 3});
-    dropOn(f, f.c("operation", 2), {7, 2});
+    const auto sums = findSums(f.board(), 1);
+    QVERIFY(sums.size() >= 3);
+    laySum(f, sums[0].first, sums[0].second);
+    laySum(f, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
+    dropOn(f, f.c("operation", 2), sums.last().first);
     const QImage image = f.image();
     QCOMPARE(image.size(), f.window()->size());
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");

@@ -261,11 +261,15 @@ void TestSearch2::exitAsksBothNamesAgain() {
 
 void TestSearch2::screenshot() {
     search2& f = openGame(platform(), "Command2");
-    startGame(f, platform(), 0.2, QStringLiteral("Ann"));
-    laySum(f, {1, 4}, {1, 2});
-    laySum(f, {3, 4}, {3, 6});
+    platform().draws({0.2});
+    platform().answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
+    click(f.c("Command1"));  // a board from the script's spread of draws
+    const auto sums = findSums(f.board(), 2);
+    QVERIFY(sums.size() >= 3);
+    laySum(f, sums[0].first, sums[0].second);
+    laySum(f, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
     for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
-    dropOn(f, f.c("operation", 2), {7, 2});
+    dropOn(f, f.c("operation", 2), sums.last().first);
     const QImage image = f.image();
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
     if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
