@@ -30,6 +30,7 @@ enum class ControlKind {
     Timer,         // interval in ms; enabled; tick
     ComboBox,      // drop-down list; click when the choice changes
     ListBox,       // list of items; click and double click
+    HScrollBar,    // horizontal; value from min to max; change
 };
 
 enum class Align { Left, Right, Center };
@@ -66,6 +67,7 @@ struct ControlDesign {
     bool border = false;
     Align alignment = Align::Left;
     bool transparent = false;  // a label or shape whose back is not painted
+    bool elide = false;        // a label on one line, shortened in the middle, whole caption as tooltip
     bool isDefault = false;    // Enter anywhere on the form clicks it
     bool isCancel = false;     // Escape anywhere on the form clicks it
     int value = 0;             // check box 0/1; option button 1 when chosen
@@ -80,6 +82,9 @@ struct ControlDesign {
     bool multiLine = false;
     bool locked = false;       // a text box that shows but cannot be typed in
     QStringList items;         // combo and list boxes
+    bool dragAutomatic = false;  // pressing the control starts dragging it
+    int scrollMin = 0, scrollMax = 32767;  // scroll bar range
+    int smallChange = 1, largeChange = 1;  // scroll bar: an arrow click, a click on the track
 
     ControlDesign& at(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; return *this; }
     ControlDesign& from(int x1, int y1, int x2, int y2) { return at(x1, y1, x2, y2); }
@@ -100,6 +105,7 @@ struct ControlDesign {
     ControlDesign& centred() { alignment = Align::Center; return *this; }
     ControlDesign& rightAligned() { alignment = Align::Right; return *this; }
     ControlDesign& clear() { transparent = true; return *this; }
+    ControlDesign& elided() { elide = true; return *this; }
     ControlDesign& defaultButton() { isDefault = true; return *this; }
     ControlDesign& cancelButton() { isCancel = true; return *this; }
     ControlDesign& checked(int v = 1) { value = v; return *this; }
@@ -113,6 +119,9 @@ struct ControlDesign {
     ControlDesign& multi() { multiLine = true; return *this; }
     ControlDesign& readOnly() { locked = true; return *this; }
     ControlDesign& list(const QStringList& l) { items = l; return *this; }
+    ControlDesign& dragAuto() { dragAutomatic = true; return *this; }
+    ControlDesign& range(int lowest, int highest) { scrollMin = lowest; scrollMax = highest; return *this; }
+    ControlDesign& steps(int small, int large) { smallChange = small; largeChange = large; return *this; }
 };
 
 inline ControlDesign control(ControlKind kind, const char* name) {
@@ -132,6 +141,7 @@ inline ControlDesign line(const char* name) { return control(ControlKind::Line, 
 inline ControlDesign timer(const char* name) { return control(ControlKind::Timer, name); }
 inline ControlDesign comboBox(const char* name) { return control(ControlKind::ComboBox, name); }
 inline ControlDesign listBox(const char* name) { return control(ControlKind::ListBox, name); }
+inline ControlDesign hScrollBar(const char* name) { return control(ControlKind::HScrollBar, name); }
 
 // The form itself: caption, position and client size in twips, colours, font,
 // and an optional picture drawn from the top-left corner at its own size.
