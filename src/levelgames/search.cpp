@@ -94,12 +94,14 @@ void search::Timer1_Timer() {
 
 void search::lostlevel() {
     c("Timer1").setEnabled(false);
+    cancelDrag();
     if (MsgBox(QStringLiteral("Your time has run out!! Do you want to try again ?"), Buttons::YesNo) == vbYes) newlevel();
     else exit_Click();
 }
 
 void search::wonlevel() {
     c("Timer1").setEnabled(false);
+    cancelDrag();
     const double level = numval(c("level").caption());
     if (CellValue* cell = levelcell(Module1.searchkind)) *cell = CellValue::text(c("level").caption());
     const bool top = level == topLevel;

@@ -109,6 +109,8 @@ void search2::Timer1_Timer() {
 
 void search2::switchturn() {
     c("Timer1").setEnabled(false);
+    // A tile still held belongs to the turn that ended.
+    cancelDrag();
     clock_.start();
     mover = mover == 1 ? 2 : 1;
     colourturn();
@@ -141,6 +143,7 @@ void search2::checksum() {
 
 void search2::win() {
     c("Timer1").setEnabled(false);
+    cancelDrag();
     const int reply = MsgBox((mover == 1 ? player1name : player2name) + QStringLiteral(" wins! Do you want another game?"),
                              Buttons::YesNo);
     ++(mover == 1 ? gameswon1 : gameswon2);

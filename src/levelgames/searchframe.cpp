@@ -31,7 +31,7 @@ std::vector<ControlDesign> SearchFrame::boardRows() const {
         for (int i = 0; i < tray_.size(); ++i)
             rows.push_back(at(label(array).idx(i), pileLeft, pileTop, 495, 495)
                                .text(array[0] == 'e' ? "=" : "+").back(yellow).fore(sysWindowText).font(tileFont_)
-                               .bordered().centred().hidden());
+                               .bordered().centred().hidden().dragAuto());
     const int frame[5][2] = {{480, 1200}, {8160, 1200}, {8160, 8160}, {480, 8160}, {480, 1200}};
     for (int i = 0; i < 4; ++i) {
         ControlDesign edge = line(("Line" + std::to_string(i + 1)).c_str())
@@ -48,6 +48,8 @@ void SearchFrame::wire() {
     onClick("exit", [this] { exit_Click(); });
     onClick("Command3", [this] { Command3_Click(); });
     onTimer("Timer1", [this] { Timer1_Timer(); });
+    // The runtime gives the pointer in client twips; these screens count from 240 twips further out.
+    onDragDrop([this](Control& source, int x, int y) { Form_DragDrop(source, x + screenOrigin, y + screenOrigin); });
 }
 
 void SearchFrame::paintboard() {

@@ -2,6 +2,7 @@
 // Playing the Sum Search screens in tests: boards dealt from scripted draws,
 // and tiles dropped with the pointer on a chosen grid cell.
 
+#include "drag.h"
 #include "fixture.h"
 #include "levelgames/searchframe.h"
 
@@ -12,8 +13,11 @@ namespace quillory::test {
 // The middle of a grid cell, in the search screens' own twips.
 inline QPointF cellMiddle(GridCell cell) { return {cellLeft(cell.col) + 240.0, cellTop(cell.row) + 240.0}; }
 
-// Drops a tile with the pointer at a place in the screen's own twips.
-inline void dropAt(SearchFrame& form, ui::Control& tile, QPointF pointer) { form.Form_DragDrop(tile, pointer.x(), pointer.y()); }
+// Drags a tile with the mouse and releases it with the pointer at a place in
+// the screen's own twips.
+inline void dropAt(SearchFrame& form, ui::Control& tile, QPointF pointer) {
+    drag(tile, form, QPoint(qRound(pointer.x()) - screenOrigin, qRound(pointer.y()) - screenOrigin));
+}
 inline void dropOn(SearchFrame& form, ui::Control& tile, GridCell cell) { dropAt(form, tile, cellMiddle(cell)); }
 
 // Lays the pair in play: its operation tile on `op`, then its equals tile on `eq`.

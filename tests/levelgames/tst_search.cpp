@@ -57,6 +57,7 @@ private Q_SLOTS:
     void refusedDropsLeaveTheTileAtThePile();
     void cancelTakesBackAHalfLaidPair();
     void levelLostOnTime();
+    void tileHeldWhenTheLevelEndsIsNotLaid();
     void exitDuringPlayStoresNothing();
     void eitherWayRound_data();
     void eitherWayRound();
@@ -326,6 +327,24 @@ void TestSearch::levelLostOnTime() {
     QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
     QVERIFY(Module1.leveladdsearch.isEmpty());
     QVERIFY(Module1.answer.isEmpty());  // the reply to a lost level is not kept
+}
+
+void TestSearch::tileHeldWhenTheLevelEndsIsNotLaid() {
+    search& f = openFromMenu("Command5", "addmenu");
+    startPlain(f, platform());
+    Drag held(f.c("operation", 0));
+    const QPointF over = cellMiddle({1, 4});
+    held.moveTo(f, QPoint(qRound(over.x()) - 240, qRound(over.y()) - 240));
+    platform().answer(vbYes, QStringLiteral("Your time has run out!! Do you want to try again ?"));
+    dealPlainBoard(platform());
+    platform().answerOk(mustFind3);
+    for (int i = 0; i < 120; ++i) f.c("Timer1").fireTimer();
+    held.release();  // on the new level's board: the old drag is over
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("operation", 0).left(), pileLeft - 240);
+    QVERIFY(f.c("operation", 0).enabled());
+    QVERIFY(!f.c("equals", 0).visible());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
 }
 
 void TestSearch::exitDuringPlayStoresNothing() {

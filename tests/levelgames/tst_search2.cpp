@@ -57,6 +57,7 @@ private Q_SLOTS:
     void startDrawsTheFirstPlayer();
     void turnRunsOutWithTileAtThePile();
     void turnRunsOutAfterTheOperationTileWasLaid();
+    void tileHeldWhenTheTurnEndsIsNotLaid();
     void rightSumScoresAndPassesTheTurn();
     void wrongSumOnlyPassesTheTurn();
     void gameWonAndAnotherBegun();
@@ -171,6 +172,23 @@ void TestSearch2::turnRunsOutAfterTheOperationTileWasLaid() {
     QCOMPARE(f.c("equals", 0).left(), pileLeft - 240);
     laySum(f, {1, 4}, {1, 2});
     QCOMPARE(f.c("pl2score").caption(), QStringLiteral("1"));
+}
+
+void TestSearch2::tileHeldWhenTheTurnEndsIsNotLaid() {
+    search2& f = openGame(platform());
+    startGame(f, platform(), 0.2, QStringLiteral("Ann"));
+    Drag held(f.c("operation", 0));
+    const QPointF over = cellMiddle({1, 4});
+    held.moveTo(f, QPoint(qRound(over.x()) - 240, qRound(over.y()) - 240));
+    for (int i = 0; i < 30; ++i) f.c("Timer1").fireTimer();
+    held.release();  // Ann's time is up: the drop is not hers to make
+    QCOMPARE(f.mover, 2);
+    QCOMPARE(f.c("operation", 0).left(), pileLeft - 240);
+    QVERIFY(f.c("operation", 0).enabled());
+    QVERIFY(!f.c("equals", 0).visible());
+    laySum(f, {1, 4}, {1, 2});
+    QCOMPARE(f.c("pl2score").caption(), QStringLiteral("1"));
+    QCOMPARE(f.c("pl1score").caption(), QStringLiteral("0"));
 }
 
 void TestSearch2::rightSumScoresAndPassesTheTurn() {
