@@ -21,7 +21,8 @@ Colour kindColour(SearchKind kind) {
 
 QString askname(const QString& prompt) {
     QString name;
-    while (name.isEmpty() || name.size() > 8) name = InputBox(prompt);
+    // Once the program has ended every box answers "" at once: stop asking then.
+    while ((name.isEmpty() || name.size() > 8) && !FormRuntime::get().ended()) name = InputBox(prompt);
     return name;
 }
 }  // namespace

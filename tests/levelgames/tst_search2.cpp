@@ -52,6 +52,7 @@ class TestSearch2 : public ScreenTest {
 private Q_SLOTS:
     void namesAskedUntilValid();
     void namesShownAsPlainText();
+    void noNameAskedOnceTheProgramHasEnded();
     void operationsFromPairMenu_data();
     void operationsFromPairMenu();
     void startDrawsTheFirstPlayer();
@@ -91,6 +92,16 @@ void TestSearch2::namesShownAsPlainText() {
     QVERIFY(label && label->textFormat() == Qt::PlainText);
     startGame(f, platform(), 0.2, QStringLiteral("<i>A</i>"));
     QVERIFY(platform().scriptUsed());
+}
+
+void TestSearch2::noNameAskedOnceTheProgramHasEnded() {
+    toPairMenu();
+    platform().whileShown = [](const ScriptedPlatform::Box&) { FormRuntime::get().endProgram(); };
+    platform().type(QString(), prompt1);
+    click(FormRuntime::get().form(QStringLiteral("pairmenu"))->c("Command1"));
+    platform().whileShown = nullptr;
+    QCOMPARE(platform().shown.size(), 1);  // the box was not asked again and again
+    QVERIFY(platform().quitCalled);
 }
 
 void TestSearch2::operationsFromPairMenu_data() {
