@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace quillory::ui {
@@ -168,10 +169,16 @@ struct FormDesign {
         pictureHeight = h;
         return *this;
     }
-    FormDesign& with(std::vector<ControlDesign> rows) { controls = std::move(rows); return *this; }
+    // Adds rows after those already there, so shared rows follow a form's own:
+    // .with({...its rows...}).with(scoreRow(6840, 1215)).add(timer("Timer1").every(1000))
+    FormDesign& with(std::vector<ControlDesign> rows) {
+        controls.insert(controls.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        return *this;
+    }
+    FormDesign& add(ControlDesign row) { controls.push_back(std::move(row)); return *this; }
 };
 
-// A form's design: form("MENU").at(1095, 1470).client(11910, 8520).back(0x00C000).with({...})
+// A form's design: formDesign("MENU").at(1095, 1470).client(11910, 8520).back(0x00C000).with({...})
 inline FormDesign formDesign(const char* caption) { return FormDesign().titled(caption); }
 
 // Twips to device-independent pixels: 15 twips to the pixel.
