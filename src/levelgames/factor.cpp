@@ -119,9 +119,9 @@ void factor::clearboxes() {
     c("Questionno").setCaption(QString());
 }
 
-void factor::newquestion() { askquestion(drawFactorNumber(platformDraws())); }
+void factor::newquestion() { ask(drawFactorNumber(platformDraws())); }
 
-void factor::askquestion(int number) {
+void factor::ask(int number) {
     wrongcount = 0;
     questionnum = number;
     c("Questionno").setCaption(plaintext(questionnum));

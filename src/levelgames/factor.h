@@ -23,7 +23,7 @@ public:
     void clearboxes();
     void newquestion();
     // Shows `number` with a box for each of its factors and awaits the first.
-    void askquestion(int number);
+    void ask(int number);
     void checkfactor();
     // One step of the computer's car. False when the race ended and the
     // pupil left the screen: the caller must stop at once.

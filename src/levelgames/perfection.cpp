@@ -68,9 +68,9 @@ void perfection::Command1_Click() {
     c("Timer1").setEnabled(true);
 }
 
-void perfection::newgrid() { laygrid(quillory::newgrid(level(), platformDraws())); }
+void perfection::newgrid() { ask(quillory::newgrid(level(), platformDraws())); }
 
-void perfection::laygrid(const PerfectionGrid& grid) {
+void perfection::ask(const PerfectionGrid& grid) {
     grid_ = grid;
     for (int k = 1; k <= 5; ++k) {
         c("Questions", k).setCaption(plaintext(grid_.rows[k - 1]));

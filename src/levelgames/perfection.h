@@ -22,7 +22,7 @@ public:
     // Draws a fresh square for the level and lays it out.
     void newgrid();
     // Lays out a square and asks its first cell.
-    void laygrid(const PerfectionGrid& grid);
+    void ask(const PerfectionGrid& grid);
     void nextcell();
     void checkanswer();
     void endround();
