@@ -53,6 +53,7 @@ private Q_SLOTS:
     void levelWonByLayingItsSums();
     void yesGoesOnToTheNextLevel();
     void topLevelIsReplayed();
+    void levelsAboveFifteenPlayLikeTheOthers();
     void wrongSumSendsThePairBack();
     void refusedDropsLeaveTheTileAtThePile();
     void cancelTakesBackAHalfLaidPair();
@@ -94,9 +95,18 @@ void TestSearch::opensFromEveryOperationMenu() {
 
     if (kind == 3) {  // a times board is dealt from 2 to 6
         for (int i = 0; i < 81; ++i) platform().draws({0.99999});
+        platform().whileShown = [&f](const ScriptedPlatform::Box&) {
+            QCOMPARE(f.c("text1", 315).widget()->font().pixelSize(), 21);  // 16 points
+        };
         platform().answerOk(mustFind3);
         click(f.c("Command1"));
+        platform().whileShown = nullptr;
         QCOMPARE(f.c("text1", 303).caption(), QStringLiteral("6"));
+        QCOMPARE(f.c("text1", 711).caption(), QStringLiteral("36"));
+        QCOMPARE(f.c("text1", 711).widget()->font().pixelSize(), 21);  // 16 points
+        // The last plant builds on an earlier one: 6 x 36; from 100 up the type is smaller.
+        QCOMPARE(f.c("text1", 315).caption(), QStringLiteral("216"));
+        QCOMPARE(f.c("text1", 315).widget()->font().pixelSize(), 14);  // 10.5 points
     }
     click(f.c("exit"));
     QVERIFY(!f.loaded());
@@ -222,6 +232,21 @@ void TestSearch::topLevelIsReplayed() {
     QCOMPARE(Module1.leveladdsearch, CellValue::text(QStringLiteral("15")));
     QCOMPARE(f.c("level").caption(), QStringLiteral("15"));
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+}
+
+void TestSearch::levelsAboveFifteenPlayLikeTheOthers() {
+    Module1.leveladdsearch = CellValue::text(QStringLiteral("15"));
+    platform().answer(vbYes, levelOfferText(16));
+    search& f = openFromMenu("Command5", "addmenu");
+    startPlain(f, platform(), QStringLiteral("You must find  18 sums in 120 seconds."));
+    f.c("score").setCaption(QStringLiteral("17"));
+    platform().answer(vbYes, QStringLiteral("Well Done, you have completed this level with 120 seconds to spare. Do you want to try the next level?"));
+    dealPlainBoard(platform());
+    platform().answerOk(QStringLiteral("You must find  19 sums in 120 seconds."));
+    laySum(f, {1, 4}, {1, 2});
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(Module1.leveladdsearch, CellValue::text(QStringLiteral("16")));
+    QCOMPARE(f.c("level").caption(), QStringLiteral("17"));
 }
 
 void TestSearch::wrongSumSendsThePairBack() {
