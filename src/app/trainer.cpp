@@ -21,6 +21,10 @@
 #include "multiply/t32.h"
 #include "multiply/times.h"
 #include "multiply/times2.h"
+#include "levelgames/factor.h"
+#include "levelgames/perfection.h"
+#include "levelgames/search.h"
+#include "levelgames/search2.h"
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
@@ -74,6 +78,10 @@ void registerForms() {
     add<times>();
     add<t22>();
     add<t32>();
+    add<search>();
+    add<search2>();
+    add<factor>();
+    add<perfection>();
 }
 
 void startTrainer() {
