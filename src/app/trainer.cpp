@@ -11,6 +11,9 @@
 #include "column/ADD333b.h"
 #include "column/sub33.h"
 #include "column/sub33b.h"
+#include "divide/div1into3dec.h"
+#include "divide/div1into3frac.h"
+#include "divide/div1into3withremsum.h"
 #include "drills/factordrills.h"
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
@@ -56,6 +59,9 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<div1into3withremsum>();
+    add<div1into3dec>();
+    add<div1into3frac>();
 }
 
 void startTrainer() {
