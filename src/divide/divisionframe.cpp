@@ -32,9 +32,10 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
         return textBox(name).at(at.questionLeft + offset, at.questionTop, 495, 495).back(activeColour).fore(0x000000)
             .font("Arial", 15, bold).centred().hidden().disabled();
     };
+    // Start, Exit and Next one under the other; Start takes the focus when the screen opens.
     const auto frameButton = [&at](const char* name, const char* caption, int row, int width) {
         return button(name).text(caption).at(9600, at.buttonsTop + row * 1800, width, 975)
-            .font("Comic Sans MS", 21.75, bold);
+            .font("Comic Sans MS", 21.75, bold).tab(row);
     };
     const int side = at.side;
     std::vector<ControlDesign> rows = {
