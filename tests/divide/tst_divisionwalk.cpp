@@ -209,8 +209,12 @@ void TestDivisionWalk::triesLimitAbandonsTheQuestion() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QVERIFY(f.c("text2").enabled() && f.c("text2").hasFocus());
     QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter this sum :  2 5 8 divided by  4."));
+    // Every box of the abandoned question is hidden, empty and back to pink, the last one included.
     for (const QString& b : quotientRow)
-        if (f.find(b)) QVERIFY2(!f.c(b).visible() && f.c(b).text().isEmpty(), qPrintable(b));
+        if (f.find(b)) {
+            QVERIFY2(!f.c(b).visible() && f.c(b).text().isEmpty(), qPrintable(b));
+            QCOMPARE(f.c(b).backColour(), DivisionFrame::pink);
+        }
     QVERIFY(!f.c(markOf(form)).visible());
     QVERIFY(!f.c("Command10").visible());
 }
