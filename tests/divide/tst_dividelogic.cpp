@@ -298,6 +298,7 @@ void TestDivideLogic::entries_data() {
     QTest::newRow("5x cleared") << "5x" << "cleared" << 0 << 0;
     QTest::newRow("2.5 stored as 2, wrong") << "2.5" << "wrong" << 2 << 1;
     QTest::newRow("0.5 stored as 0, right") << "0.5" << "right" << 0 << 0;
+    QTest::newRow("3.5 stored as 4, the even one") << "3.5" << "wrong" << 4 << 1;
     QTest::newRow("-3 stored and wrong") << "-3" << "wrong" << -3 << 1;
     QTest::newRow("32767 fits, wrong") << "32767" << "wrong" << 32767 << 1;
     QTest::newRow("32768 too large: cleared, no try") << "32768" << "cleared" << 0 << 0;
