@@ -5,7 +5,7 @@ namespace quillory {
 using namespace ui;
 
 div1into3dec::div1into3dec()
-    : DivisionFrame(formName, &Module1Cells::bestlongdiv2, {Finish::Decimals, drawDecimalDivision, "point1"}) {}
+    : DivisionFrame(formName, &Module1Cells::bestlongdiv2, {Finish::Decimals, drawDecimalDivision, "point1", BestTimeOn::Activate}) {}
 
 FormDesign div1into3dec::design() const {
     // The decimal places stand right of the units: tenths at 6360, hundredths at 7800.

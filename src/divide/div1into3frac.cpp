@@ -5,7 +5,7 @@ namespace quillory {
 using namespace ui;
 
 div1into3frac::div1into3frac()
-    : DivisionFrame(formName, &Module1Cells::bestlongdiv3, {Finish::Fraction, drawWholeDivision, "Line2"}) {}
+    : DivisionFrame(formName, &Module1Cells::bestlongdiv3, {Finish::Fraction, drawWholeDivision, "Line2", BestTimeOn::Activate}) {}
 
 FormDesign div1into3frac::design() const {
     const auto fractionBox = [](const char* name, int top) {

@@ -1,13 +1,11 @@
 #include "divide/div1into3withremsum.h"
 
-#include "common/besttime.h"
-
 namespace quillory {
 
 using namespace ui;
 
 div1into3withremsum::div1into3withremsum()
-    : DivisionFrame(formName, &Module1Cells::bestlongdiv1, {Finish::Remainder, drawWholeDivision, "rtext"}) {}
+    : DivisionFrame(formName, &Module1Cells::bestlongdiv1, {Finish::Remainder, drawWholeDivision, "rtext", BestTimeOn::Load}) {}
 
 FormDesign div1into3withremsum::design() const {
     return screen({.clientWidth = 11910, .clientHeight = 8520, .divisorLeft = 240, .firstColumn = 1920,
@@ -20,11 +18,6 @@ FormDesign div1into3withremsum::design() const {
                           .font("Comic Sans MS", 50.25, bold).hidden().disabled(),
                       digitBox("Text14", 7560, 1200, 1575).at(7560, 1200, 1695, 1575).hidden(),
                   });
-}
-
-void div1into3withremsum::Form_Load() {
-    showBestTime(Module1.bestlongdiv1);
-    c("Command11").setEnabled(true);
 }
 
 void div1into3withremsum::questiondone() {

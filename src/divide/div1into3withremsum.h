@@ -13,8 +13,6 @@ public:
     ui::FormDesign design() const override;
 
 protected:
-    void Form_Load() override;
-    void Form_Activate() override {}
     void questiondone() override;
 };
 

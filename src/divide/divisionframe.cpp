@@ -14,7 +14,9 @@ bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 }  // namespace
 
 DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division)
-    : WrittenFrame(name, {"divmenu", best, pink, true}), division_(division), machine_(division.finish) {}
+    : WrittenFrame(name, {.menu = "divmenu", .best = best, .boxColour = pink, .nextTakesFocus = true,
+                          .nextRule = NextRule::WhileScoreBelowGo, .bestTimeOn = division.bestTimeOn}),
+      division_(division), machine_(division.finish) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
     return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
@@ -38,36 +40,35 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
             .font("Comic Sans MS", 21.75, bold).tab(row);
     };
     const int side = at.side;
-    std::vector<ControlDesign> rows = {
-        shape("Shape1").at(120, at.buttonsTop, at.panelWidth, 4575).fill(pink).outline(0x000000, 2),
-        line("Line1").from(at.firstColumn, at.dividendTop - 60, at.lineEnd, at.dividendTop - 60).outline(0x000000, 8),
-        line("Line3").from(at.firstColumn - 45, at.dividendTop, at.firstColumn - 45, at.dividendTop + at.spacing)
-            .outline(0x000000, 10),
-        // The small boxes come after the digit boxes, so they lie over their top-left corners.
-        digitBox("text2", at.divisorLeft, at.dividendTop, side),
-        digitBox("text1", column(0), at.dividendTop, side),
-        digitBox("text3", column(1), at.dividendTop, side),
-        digitBox("Text5", column(2), at.dividendTop, side),
-        digitBox("Text11", column(0), at.quotientTop, side).hidden(),
-        digitBox("Text12", column(1), at.quotientTop, side).hidden(),
-        digitBox("Text13", column(2), at.quotientTop, side).hidden(),
-    };
-    for (ControlDesign& row : finish) rows.push_back(row);
-    for (ControlDesign row : std::vector<ControlDesign>{
-             smallBox("Text15", column(1), at.dividendTop),
-             smallBox("Text16", column(2), at.dividendTop),
-             question("text4", 0), question("text10", 480), question("text18", 960), question("text19", 1800),
-             frameButton("Command11", "Start", 0, 2175),
-             frameButton("Command22", "Exit", 1, 2175),
-             frameButton("Command10", "Next", 2, 2160).hidden(),
-             label("text17").at(120, at.promptTop, 11655, 975).back(0xC0FFFF).font("Comic Sans MS", 30, bold)
-                 .bordered().centred(),
-             timer("Timer1").every(1000).disabled(),
-         })
-        rows.push_back(row);
-    for (ControlDesign& row : scoreRow(at.scoreTop, 1215)) rows.push_back(row);
     return formDesign("Division practice").client(at.clientWidth, at.clientHeight).back(0x0080FF)
-        .with(std::move(rows));
+        .with({
+            shape("Shape1").at(120, at.buttonsTop, at.panelWidth, 4575).fill(pink).outline(0x000000, 2),
+            line("Line1").from(at.firstColumn, at.dividendTop - 60, at.lineEnd, at.dividendTop - 60)
+                .outline(0x000000, 8),
+            line("Line3").from(at.firstColumn - 45, at.dividendTop, at.firstColumn - 45, at.dividendTop + at.spacing)
+                .outline(0x000000, 10),
+            digitBox("text2", at.divisorLeft, at.dividendTop, side),
+            digitBox("text1", column(0), at.dividendTop, side),
+            digitBox("text3", column(1), at.dividendTop, side),
+            digitBox("Text5", column(2), at.dividendTop, side),
+            digitBox("Text11", column(0), at.quotientTop, side).hidden(),
+            digitBox("Text12", column(1), at.quotientTop, side).hidden(),
+            digitBox("Text13", column(2), at.quotientTop, side).hidden(),
+        })
+        .with(std::move(finish))
+        // The small boxes come after the digit boxes, so they lie over their top-left corners.
+        .with({
+            smallBox("Text15", column(1), at.dividendTop),
+            smallBox("Text16", column(2), at.dividendTop),
+            question("text4", 0), question("text10", 480), question("text18", 960), question("text19", 1800),
+            frameButton("Command11", "Start", 0, 2175),
+            frameButton("Command22", "Exit", 1, 2175),
+            frameButton("Command10", "Next", 2, 2160).hidden(),
+            label("text17").at(120, at.promptTop, 11655, 975).back(0xC0FFFF).font("Comic Sans MS", 30, bold)
+                .bordered().centred(),
+            timer("Timer1").every(1000).disabled(),
+        })
+        .with(scoreRow(at.scoreTop, 1215));
 }
 
 void DivisionFrame::wire() {
@@ -76,14 +77,14 @@ void DivisionFrame::wire() {
         onKeyPress(box, [this, box](int& keyAscii) { answerKeyPress(box, keyAscii); });
 }
 
-void DivisionFrame::newquestion(const DivisionQuestion& q) {
+void DivisionFrame::ask(const DivisionQuestion& q) {
     machine_.ask(q);
     // The question boxes hold it as text: the set-out prompt is read back from them.
     c("text4").setText(plaintext(q.hundreds));
     c("text10").setText(plaintext(q.tens));
     c("text18").setText(plaintext(q.units));
     c("text19").setText(plaintext(q.divisor));
-    c("Command10").setVisible(false);
+    nextButton().setVisible(false);
     for (const char* box : machine_.answerBoxes()) c(box).setText(QString());
     c("text17").setCaption(QString());
     showstep();

@@ -19,6 +19,7 @@ public:
         Finish finish;
         DrawQuestion draw;
         const char* mark;  // "r", the fraction bar or the quotient's decimal point
+        BestTimeOn bestTimeOn;
     };
 
     DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division);
@@ -26,13 +27,13 @@ public:
     // The one key handler of every answer box; it runs before the key takes effect.
     void answerKeyPress(const char* box, int& keyAscii);
 
-    // Sets the question directly, as the draw would: Start and Next draw one.
-    void newquestion(const DivisionQuestion& q);
+    // Sets out a question: Start and Next draw one, tests set their own.
+    void ask(const DivisionQuestion& q);
     const ShortDivision& division() const { return machine_; }
 
 protected:
     void wire() override;
-    void newquestion() override { newquestion(division_.draw(platformDraws())); }
+    void newquestion() override { ask(division_.draw(platformDraws())); }
     void showstep();
     void takemorecare();
     virtual void questiondone();
