@@ -2,7 +2,8 @@
 // What the division screen tests share: draws that set a chosen question,
 // the forms opened from their menu buttons, and entries typed into the real boxes.
 
-#include "fixture.h"
+#include "divide/divisionframe.h"
+#include "stepwalk.h"
 
 
 namespace quillory::test {
@@ -17,6 +18,12 @@ inline constexpr DivisionForm decimalsForm{"div1into3dec", "Command5"};         
 inline constexpr DivisionForm fractionForm{"div1into3frac", "Command6"};         // "Long division 3"
 
 inline bool isDecimals(const QString& form) { return form == QLatin1String(decimalsForm.name); }
+
+inline const DivisionForm& divisionForm(const QString& name) {
+    if (name == QLatin1String(decimalsForm.name)) return decimalsForm;
+    if (name == QLatin1String(fractionForm.name)) return fractionForm;
+    return remainderForm;
+}
 
 // Queues the draws that set dividend ÷ divisor as the form's next question.
 inline void scriptDivision(ScriptedPlatform& p, const QString& form, int dividend, int divisor) {
@@ -33,15 +40,21 @@ inline void scriptDivision(ScriptedPlatform& p, const QString& form, int dividen
     else p.draws({of(u, 10)});
 }
 
-// The praise after a finished question, by its index 0 to 9.
-inline void scriptPraise(ScriptedPlatform& p, int index) { p.draws({(index + 0.5) / 10}); }
-
 // divmenu shown and the form's button clicked.
 inline ui::Form& openFromMenu(const DivisionForm& form) {
     ui::Form& menu = *ui::FormRuntime::get().form(QStringLiteral("divmenu"));
     menu.Show();
     click(menu.c(form.button));
     return *ui::FormRuntime::get().form(QString::fromUtf8(form.name));
+}
+
+// The form shown from divmenu and started on dividend ÷ divisor: Start
+// draws a question, which the chosen one replaces.
+inline DivisionFrame& startOn(const DivisionForm& form, int dividend, int divisor) {
+    auto& f = static_cast<DivisionFrame&>(openFromMenu(form));
+    click(f.c("Command11"));
+    f.ask({dividend / 100, dividend / 10 % 10, dividend % 10, divisor});
+    return f;
 }
 
 // The seconds shown by the clock.
@@ -72,6 +85,46 @@ inline void work(ui::Form& f, const QStringList& moves, ScriptedPlatform& p) {
         QCOMPARE(seconds(f), time + (how == u"wrong" ? 2 : 0));
         QCOMPARE(f.c(box).text(), how == u"wrong" ? QString() : text);
     }
+}
+
+// What the step walker (stepwalk.h) checks on a division form working
+// dividend ÷ divisor: every box the pupil fills, pink at rest, and the prompt
+// of each. Boxes stand on screen before they are asked (the set-out boxes, an
+// empty tenths or denominator box), so that is checked by the tests, not the
+// walker. "box=text not marked" is a denominator neither right nor wrong: it
+// stays in its box at no cost, and the pupil rubs it out.
+inline StepWalk divisionWalk(DivisionFrame& f, ScriptedPlatform& p, int dividend, int divisor) {
+    StepWalk w;
+    for (const char* box : f.division().answerBoxes()) w.boxes << QString::fromUtf8(box);
+    w.idle = DivisionFrame::pink;
+    const QString setOut = QStringLiteral("Enter this sum :  %1 %2 %3 divided by  %4.")
+                               .arg(dividend / 100).arg(dividend / 10 % 10).arg(dividend % 10).arg(divisor);
+    const Finish finish = f.division().finish();
+    w.prompt = [setOut, finish](const QString& box) -> QString {
+        if (box == u"text2" || box == u"text1" || box == u"text3" || box == u"Text5") return setOut;
+        if (box == u"Text11") return QStringLiteral("Enter the hundreds.");
+        if (box == u"Text12") return QStringLiteral("Enter the tens.");
+        if (box == u"Text13") return QStringLiteral("Enter the units.");
+        if (box == u"Text15" || box == u"Text16") return QStringLiteral("Enter the number left over.");
+        if (box == u"Text24" || box == u"Text23") return QStringLiteral("Enter the number to carry.");
+        if (box == u"text20")
+            return finish == Finish::Fraction ? QStringLiteral("Enter the denominator.") : QStringLiteral("Enter the hundredths.");
+        return finish == Finish::Remainder  ? QStringLiteral("Enter the remainder.")
+               : finish == Finish::Fraction ? QStringLiteral("Enter the numerator.")
+                                            : QStringLiteral("Enter the tenths.");
+    };
+    w.own = [&f, &p](const QString& move) {
+        QVERIFY2(move.endsWith(QStringLiteral(" not marked")), qPrintable(move));
+        const QString box = move.section(u'=', 0, 0), text = move.section(u'=', 1).section(u' ', 0, 0);
+        const int beeps = p.beeps, time = seconds(f);
+        enterAt(f, box, text);
+        QCOMPARE(p.beeps, beeps);
+        QCOMPARE(seconds(f), time);
+        QCOMPARE(f.c(box).text(), text);
+        QVERIFY(f.c(box).enabled() && f.c(box).hasFocus());
+        for (qsizetype i = text.size(); i > 0; --i) QTest::keyClick(f.c(box).widget(), Qt::Key_Backspace);
+    };
+    return w;
 }
 
 }  // namespace quillory::test

@@ -16,12 +16,6 @@ CellValue& bestCell(const QString& form) {
     return Module1.bestlongdiv3;
 }
 
-const test::DivisionForm& byName(const QString& name) {
-    for (const test::DivisionForm& f : {std::cref(test::remainderForm), std::cref(test::decimalsForm), std::cref(test::fractionForm)})
-        if (name == QLatin1String(f.name)) return f;
-    return test::remainderForm;
-}
-
 // A quick question of each form, exact at every digit, and its entries.
 struct Quick {
     int dividend, divisor;
@@ -63,7 +57,7 @@ void TestDivisionGo::openedFromItsMenuButton_data() { everyForm(); }
 
 void TestDivisionGo::openedFromItsMenuButton() {
     QFETCH(QString, form);
-    Form& f = test::openFromMenu(byName(form));
+    Form& f = test::openFromMenu(test::divisionForm(form));
     QVERIFY(f.active());
     QVERIFY(!FormRuntime::get().form(QStringLiteral("divmenu"))->loaded());
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Division practice"));
@@ -106,7 +100,7 @@ void TestDivisionGo::bestTimeOnOpening() {
             QCOMPARE(f.isVisible(), overTheScreen);
         };
     }
-    test::openFromMenu(byName(form));
+    test::openFromMenu(test::divisionForm(form));
     QCOMPARE(platform().shown.size(), shown ? 1 : 0);
     QVERIFY(platform().scriptUsed());
     QVERIFY(f.c("Command11").enabled());
@@ -136,7 +130,7 @@ void TestDivisionGo::fifthQuestionEndsTheGo() {
     QFETCH(CellValue, stored);
     bestCell(form) = best;
     if (best.num() > 0) platform().answerOk();
-    Form& f = test::openFromMenu(byName(form));
+    Form& f = test::openFromMenu(test::divisionForm(form));
     const Quick q = quick(form);
     test::scriptDivision(platform(), form, q.dividend, q.divisor);
     test::click(f.c("Command11"));
@@ -150,6 +144,11 @@ void TestDivisionGo::fifthQuestionEndsTheGo() {
                 QVERIFY(!f.c("Timer1").enabled());
                 QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
                 QCOMPARE(bestCell(form), stored);
+                // A Next that slips in after the fifth question sets nothing.
+                const QString praise = f.c("text17").caption();
+                static_cast<DivisionFrame&>(f).Next_Click();
+                QCOMPARE(f.c("text17").caption(), praise);
+                QVERIFY(!f.c("Command10").visible() && !f.c("text2").enabled());
             };
         }
         test::scriptPraise(platform(), question);
@@ -195,10 +194,8 @@ void TestDivisionGo::exitMidGoStoresNothing_data() {
 void TestDivisionGo::exitMidGoStoresNothing() {
     QFETCH(QString, form);
     QFETCH(bool, closeButton);
-    Form& f = test::openFromMenu(byName(form));
     const Quick q = quick(form);
-    test::scriptDivision(platform(), form, q.dividend, q.divisor);
-    test::click(f.c("Command11"));
+    Form& f = test::startOn(test::divisionForm(form), q.dividend, q.divisor);
     f.c("Timer1").fireTimer();
     test::work(f, q.moves.mid(0, 5), platform());
     if (closeButton) f.window()->close();
@@ -236,9 +233,7 @@ void TestDivisionGo::midQuestion() {
     QFETCH(int, divisor);
     QFETCH(QStringList, moves);
     QFETCH(QString, open);
-    Form& f = test::openFromMenu(byName(form));
-    test::scriptDivision(platform(), form, dividend, divisor);
-    test::click(f.c("Command11"));
+    Form& f = test::startOn(test::divisionForm(form), dividend, divisor);
     for (int tick = 0; tick < 42; ++tick) f.c("Timer1").fireTimer();
     test::work(f, moves, platform());
     Control& box = f.c(open);

@@ -7,6 +7,8 @@ using namespace quillory::ui;
 namespace {
 
 const QStringList quotientRow = {"Text11", "Text12", "Text13", "Text14", "text20", "Text15", "Text16", "Text24", "Text23"};
+// The boxes of the set-out and of the dividing steps, before any finish.
+const QStringList setOutAndDividing = {"text2", "text1", "text3", "Text5", "Text11", "Text15", "Text12", "Text16", "Text13"};
 const QString takeMoreCare = QStringLiteral("Take more care. Continue with a new question");
 
 QStringList setOut(int dividend, int divisor) {
@@ -36,12 +38,8 @@ private Q_SLOTS:
     void promptLineStaysDisabledAfterARemainderQuestion();
 
 private:
-    Form& start(const char* name, int dividend, int divisor) {
-        Form& f = *FormRuntime::get().form(QString::fromUtf8(name));
-        f.Show();
-        test::scriptDivision(platform(), f.name(), dividend, divisor);
-        test::click(f.c("Command11"));
-        return f;
+    DivisionFrame& start(const QString& name, int dividend, int divisor) {
+        return test::startOn(test::divisionForm(name), dividend, divisor);
     }
 };
 
@@ -93,21 +91,21 @@ void TestDivisionWalk::walk() {
     QFETCH(int, divisor);
     QFETCH(QStringList, moves);
     QFETCH(QString, reads);
-    Form& f = start(form.toUtf8().constData(), dividend, divisor);
-    test::work(f, setOut(dividend, divisor), platform());
+    DivisionFrame& f = start(form, dividend, divisor);
+    test::StepWalk w = test::divisionWalk(f, platform(), dividend, divisor);
     const QString zeros = test::isDecimals(form) ? QStringLiteral("0") : QString();
-    if (test::isDecimals(form)) {
-        QCOMPARE(f.c("Text22").text(), zeros);
-        QCOMPARE(f.c("Text21").text(), zeros);
-    }
-    QVERIFY(!f.c(markOf(form)).visible());
-    test::scriptPraise(platform(), 7);
-    test::work(f, moves, platform());
+    w.beforeEntry = [&](const QString& box) {
+        // The set-out boxes stay on screen throughout; the finish's mark shows at its steps only.
+        for (const char* b : {"text2", "text1", "text3", "Text5"}) QVERIFY(f.c(b).visible());
+        if (box == u"Text11" && test::isDecimals(form)) {
+            QCOMPARE(f.c("Text22").text(), zeros);
+            QCOMPARE(f.c("Text21").text(), zeros);
+        }
+        QCOMPARE(f.c(markOf(form)).visible(), !setOutAndDividing.contains(box));
+    };
+    test::walkSteps(f, platform(), w, setOut(dividend, divisor) + moves, 7);
 
-    // The question is finished: praise, Next with the focus, every box closed and pink.
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("That's brainy !"));
-    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
-    QVERIFY(f.c("Command10").visible() && f.c("Command10").hasFocus());
+    // The finished question reads on screen as the pupil wrote it.
     const QStringList shown = reads.split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(f.c(markOf(form)).visible(), shown.contains(QStringLiteral("mark")));
     for (const QString& box : quotientRow) {
@@ -115,19 +113,13 @@ void TestDivisionWalk::walk() {
         const auto it = std::find_if(shown.begin(), shown.end(), [&](const QString& s) { return s.section(u'=', 0, 0) == box; });
         QVERIFY2(f.c(box).visible() == (it != shown.end()), qPrintable(box));
         if (it != shown.end()) QCOMPARE(f.c(box).text(), it->section(u'=', 1));
-        QVERIFY(!f.c(box).enabled());
-        QCOMPARE(f.c(box).backColour(), DivisionFrame::pink);
-    }
-    for (const char* box : {"text2", "text1", "text3", "Text5"}) {
-        QVERIFY(f.c(box).visible() && !f.c(box).enabled());
-        QCOMPARE(f.c(box).backColour(), DivisionFrame::pink);
     }
     if (test::isDecimals(form)) QCOMPARE(f.c("Text21").text(), zeros);
 }
 
 void TestDivisionWalk::setOutPromptBeforeTheFirstEntry() {
     for (const test::DivisionForm& which : {test::remainderForm, test::fractionForm}) {
-        Form& f = start(which.name, 472, 6);
+        Form& f = test::startOn(which, 472, 6);
         QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter this sum :  4 7 2 divided by  6."));
         QVERIFY(f.c("text2").enabled() && f.c("text2").hasFocus());
         QCOMPARE(f.c("text2").backColour(), DivisionFrame::activeColour);
@@ -137,7 +129,7 @@ void TestDivisionWalk::setOutPromptBeforeTheFirstEntry() {
         QVERIFY(f.c("text1").hasFocus());
         QCOMPARE(f.c("text2").backColour(), DivisionFrame::pink);
     }
-    Form& d = start(test::decimalsForm.name, 126, 4);
+    Form& d = test::startOn(test::decimalsForm, 126, 4);
     QCOMPARE(d.c("text17").caption(), QStringLiteral("Enter this sum :  1 2 6 divided by  4."));
     QVERIFY(d.c("point2").visible() && d.c("Text22").visible() && d.c("Text21").visible());
     QCOMPARE(d.c("Text22").text(), QString());
@@ -172,7 +164,7 @@ void TestDivisionWalk::triesLimitAbandonsTheQuestion() {
     QFETCH(QStringList, moves);
     QFETCH(QString, box);
     QFETCH(QStringList, tries);
-    Form& f = start(form.toUtf8().constData(), dividend, divisor);
+    Form& f = start(form, dividend, divisor);
     for (int tick = 0; tick < 5; ++tick) f.c("Timer1").fireTimer();
     if (box != u"text2") test::work(f, setOut(dividend, divisor) + moves, platform());
     const int before = test::seconds(f);
@@ -235,7 +227,7 @@ void TestDivisionWalk::tooLargeEntryIsClearedUnmarked() {
     QFETCH(QString, box);
     QFETCH(QStringList, moves);
     const int dividend = test::isDecimals(form) ? 314 : 472, divisor = test::isDecimals(form) ? 8 : 6;
-    Form& f = start(form.toUtf8().constData(), dividend, divisor);
+    Form& f = start(form, dividend, divisor);
     test::work(f, setOut(dividend, divisor) + moves, platform());
     const int beeps = platform().beeps;
     // Three wrong tries, then numbers too large for the entry: never marked, never a try.
@@ -259,7 +251,7 @@ void TestDivisionWalk::tooLargeEntryIsClearedUnmarked() {
 }
 
 void TestDivisionWalk::promptLineStaysDisabledAfterARemainderQuestion() {
-    Form& f = start(test::remainderForm.name, 936, 3);
+    Form& f = test::startOn(test::remainderForm, 936, 3);
     QVERIFY(f.c("text17").enabled());
     test::work(f, setOut(936, 3) + QStringList{"Text11=3", "Text12=1", "Text13=2"}, platform());
     QVERIFY(!f.c("text17").enabled());
@@ -272,7 +264,7 @@ void TestDivisionWalk::promptLineStaysDisabledAfterARemainderQuestion() {
     Form& again = test::openFromMenu(test::remainderForm);
     QVERIFY(again.c("text17").enabled());
     // The other two forms leave it enabled.
-    Form& frac = start(test::fractionForm.name, 936, 3);
+    Form& frac = test::startOn(test::fractionForm, 936, 3);
     test::work(frac, setOut(936, 3) + QStringList{"Text11=3", "Text12=1", "Text13=2"}, platform());
     QVERIFY(frac.c("text17").enabled());
 }
