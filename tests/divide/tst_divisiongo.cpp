@@ -1,7 +1,6 @@
 #include "divide/divisionframe.h"
 #include "divisiontest.h"
-
-#include <QDir>
+#include "screenshot.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -237,13 +236,7 @@ void TestDivisionGo::midQuestion() {
     for (int tick = 0; tick < 42; ++tick) f.c("Timer1").fireTimer();
     test::work(f, moves, platform());
     Control& box = f.c(open);
-    QVERIFY(box.enabled());
-    const QImage image = f.image();
-    QCOMPARE(image.size(), f.window()->size());
-    const QPoint inside(px(box.left()) + 4, px(box.top() + box.height()) - 4);
-    QCOMPARE(image.pixelColor(inside), QColor(Qt::yellow));
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (!folder.isEmpty()) QVERIFY(image.save(QDir(folder).filePath(form + QStringLiteral(".png"))));
+    test::checkOpenBoxAndSave(f, box, form);
 }
 
 QTEST_MAIN(TestDivisionGo)
