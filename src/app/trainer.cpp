@@ -11,6 +11,9 @@
 #include "column/ADD333b.h"
 #include "column/sub33.h"
 #include "column/sub33b.h"
+#include "divide/div1into3dec.h"
+#include "divide/div1into3frac.h"
+#include "divide/div1into3withremsum.h"
 #include "drills/factordrills.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
@@ -82,6 +85,9 @@ void registerForms() {
     add<search2>();
     add<factor>();
     add<perfection>();
+    add<div1into3withremsum>();
+    add<div1into3dec>();
+    add<div1into3frac>();
 }
 
 void startTrainer() {
