@@ -261,7 +261,10 @@ void Control::setEnabled(bool enabled) {
 
 void Control::setVisible(bool visible) {
     visible_ = visible;
-    if (!visible) dropFocus();
+    if (!visible) {
+        dropFocus();
+        DragTracker::get().cancel(*this);
+    }
     if (widget_) widget_->setVisible(visible);
 }
 

@@ -155,10 +155,6 @@ protected:
             onDragOver("cell", [this](Control& source, int x, int y, int state) {
                 events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
             });
-        if (cellWatchesDrags)
-            onDragOver("cell", [this](Control& source, int x, int y, int state) {
-                events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
-            });
         onTimer("Timer1", [this] {
             ++ticks;
             Control& bar = c("scroller");
@@ -240,6 +236,7 @@ private Q_SLOTS:
     void unloadingInADragHandlerIsSafe_data();
     void unloadingInADragHandlerIsSafe();
     void aMessageBoxEndsADrag();
+    void aDragEndsWhenItsControlIsHidden();
     void scrollBarSwingsAndIsPaintedAtEachTick();
     void refreshPaintsAtOnce();
     void pauseShowsWhatWasSetBeforeIt();
@@ -707,6 +704,25 @@ void TestRuntime::aMessageBoxEndsADrag() {
     test::drag(r.c("arrow"), r, {4500, 4200});
     QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
     QVERIFY(!ui::DragTracker::get().active());
+}
+
+// A tick may hide the control being dragged (a tile taken back when the time
+// is up): the release then reaches the window, not the control, and the drag
+// must not be left open with its outline on the form.
+void TestRuntime::aDragEndsWhenItsControlIsHidden() {
+    range& r = form<range>();
+    r.Show();
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {4500, 4200});
+    r.c("arrow").setVisible(false);
+    QTest::mouseRelease(r.window(), Qt::LeftButton, Qt::NoModifier, QPoint(px(4500), px(4200)));
+    QVERIFY(!ui::DragTracker::get().active());
+    QVERIFY(strangers(r).isEmpty());
+    QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    // Shown again, it drags and drops as before.
+    r.c("arrow").setVisible(true);
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
 }
 
 // Each tick of the swing is on the screen at once: the bar is painted within
