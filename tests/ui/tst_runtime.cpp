@@ -25,12 +25,7 @@ public:
     static constexpr const char* formName = "probe";
     probe() : Form(formName) {}
     FormDesign design() const override {
-        FormDesign d;
-        d.caption = QStringLiteral("Probe");
-        d.clientWidth = 6000;
-        d.clientHeight = 4500;
-        d.backColour = 0x00C000;
-        d.controls = {
+        return formDesign("Probe").client(6000, 4500).back(0x00C000).with({
             label("Label1").text("start").at(120, 120, 2000, 400).back(0xFFC0FF),
             textBox("Text1").at(120, 600, 2000, 400).tab(1),
             button("Command1").text("Go").at(120, 1200, 2000, 400).tab(2),
@@ -41,8 +36,7 @@ public:
             checkBox("Check1").text("Tick").at(120, 2400, 2000, 400).back(0x00FFFF),
             optionButton("Option1").text("Pick").at(2400, 2400, 2000, 400).back(0xFFFF00),
             timer("Timer1").every(1000).disabled(),
-        };
-        return d;
+        });
     }
     int loads = 0, activations = 0, ticks = 0, cellClicked = -1, afterUnload = 0;
     QList<int> keys;
@@ -91,12 +85,7 @@ public:
     static constexpr const char* formName = "board";
     board() : Form(formName) {}
     FormDesign design() const override {
-        FormDesign d;
-        d.caption = QStringLiteral("Board");
-        d.clientWidth = 3000;
-        d.clientHeight = 3000;
-        d.controls = {button("EXIT").text("EXIT").at(0, 0, 1000, 400).tab(0)};
-        return d;
+        return formDesign("Board").client(3000, 3000).with({button("EXIT").text("EXIT").at(0, 0, 1000, 400).tab(0)});
     }
 
 protected:
