@@ -100,7 +100,13 @@ void TestFrameOptions::bestTimeOnLoadAndTheNamedButtons() {
     Module1.best2x1 = CellValue::number(12);
     frametest& f = form<frametest>();
     platform().answerOk(QStringLiteral("Your best time is  12 seconds."));
+    // On load, the message comes before the form is on the screen (on
+    // activation it would come over the drawn form).
+    bool drawn = true;
+    platform().whileShown = [&](const test::ScriptedPlatform::Box&) { drawn = f.window() && f.window()->isVisible(); };
     f.Show();
+    platform().whileShown = nullptr;
+    QVERIFY(!drawn);
     QVERIFY(f.c("Command1").enabled());
     test::click(f.c("Command1"));
     QVERIFY(!f.c("Command1").enabled());
