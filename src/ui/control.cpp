@@ -255,7 +255,10 @@ void Control::setEnabled(bool enabled) {
             timer_->stop();
         }
     }
-    if (!enabled) dropFocus();
+    if (!enabled) {
+        dropFocus();
+        DragTracker::get().cancel(*this);
+    }
     if (widget_) widget_->setEnabled(enabled);
 }
 

@@ -225,7 +225,8 @@ private Q_SLOTS:
     void unloadingInADragHandlerIsSafe_data();
     void unloadingInADragHandlerIsSafe();
     void aMessageBoxEndsADrag();
-    void aDragEndsWhenItsControlIsHidden();
+    void aDragEndsWhenItsControlIsHiddenOrDisabled_data();
+    void aDragEndsWhenItsControlIsHiddenOrDisabled();
     void scrollBarSwingsAndIsPaintedAtEachTick();
     void refreshPaintsAtOnce();
     void pauseShowsWhatWasSetBeforeIt();
@@ -695,21 +696,30 @@ void TestRuntime::aMessageBoxEndsADrag() {
     QVERIFY(!ui::DragTracker::get().active());
 }
 
-// A tick may hide the control being dragged (a tile taken back when the time
-// is up): the release then reaches the window, not the control, and the drag
-// must not be left open with its outline on the form.
-void TestRuntime::aDragEndsWhenItsControlIsHidden() {
+void TestRuntime::aDragEndsWhenItsControlIsHiddenOrDisabled_data() {
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("hidden") << true;
+    QTest::newRow("disabled") << false;
+}
+
+// A tick may hide or disable the control being dragged (a tile taken back when
+// the time is up): it loses the mouse, the release never reaches it, and the
+// drag must not be left open with its outline on the form.
+void TestRuntime::aDragEndsWhenItsControlIsHiddenOrDisabled() {
+    QFETCH(bool, hide);
     range& r = form<range>();
     r.Show();
     test::Drag d(r.c("arrow"));
     d.moveTo(r, {4500, 4200});
-    r.c("arrow").setVisible(false);
+    if (hide) r.c("arrow").setVisible(false);
+    else r.c("arrow").setEnabled(false);
     QTest::mouseRelease(r.window(), Qt::LeftButton, Qt::NoModifier, QPoint(px(4500), px(4200)));
     QVERIFY(!ui::DragTracker::get().active());
     QVERIFY(strangers(r).isEmpty());
     QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
-    // Shown again, it drags and drops as before.
+    // Back again, it drags and drops as before.
     r.c("arrow").setVisible(true);
+    r.c("arrow").setEnabled(true);
     test::drag(r.c("arrow"), r, {4500, 4200});
     QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
 }
