@@ -14,10 +14,23 @@
 #include "column/ADD333b.h"
 #include "column/sub33.h"
 #include "column/sub33b.h"
+#include "divide/div1into3dec.h"
+#include "divide/div1into3frac.h"
+#include "divide/div1into3withremsum.h"
 #include "drills/factordrills.h"
+#include "grid/gridforms.h"
+#include "grid/latticeforms.h"
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
 #include "drills/timesdrills.h"
+#include "multiply/t22.h"
+#include "multiply/t32.h"
+#include "multiply/times.h"
+#include "multiply/times2.h"
+#include "levelgames/factor.h"
+#include "levelgames/perfection.h"
+#include "levelgames/search.h"
+#include "levelgames/search2.h"
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
@@ -59,6 +72,25 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<grid21>();
+    add<grid31>();
+    add<grid22>();
+    add<grid32>();
+    add<italian21>();
+    add<italian31>();
+    add<italian22>();
+    add<italian32>();
+    add<times2>();
+    add<times>();
+    add<t22>();
+    add<t32>();
+    add<search>();
+    add<search2>();
+    add<factor>();
+    add<perfection>();
+    add<div1into3withremsum>();
+    add<div1into3dec>();
+    add<div1into3frac>();
     add<fourinarow>();
     add<twoplayerfourinarow>();
     add<twoplayersnap>();

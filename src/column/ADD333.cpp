@@ -1,6 +1,7 @@
 #include "column/ADD333.h"
 
 #include "column/columnscreen.h"
+#include "common/carrysteps.h"
 
 namespace quillory {
 
@@ -21,25 +22,6 @@ ControlDesign carryBox(const char* name, int left, int tab) {
     return textBox(name).at(left, 3900, 375, 375).back(0x00FFFF).fore(0x000000).font("Comic Sans MS", 14.25, bold)
         .centred().tab(tab).hidden().disabled();
 }
-
-// One row per step: the active box, its prompt, and how many of the digit
-// boxes (units, tens, hundreds) are shown besides it. A carry box already asked
-// stays shown as well.
-struct AdditionStep {
-    const char* box;
-    const char* prompt;
-    int digitsShown;
-};
-constexpr AdditionStep steps[] = {
-    {},
-    {"Text11", "Enter the units.", 0},
-    {"Text15", "Enter the number to carry.", 1},
-    {"Text12", "Enter the tens.", 1},
-    {"Text16", "Enter the number to carry.", 2},
-    {"Text13", "Enter the hundreds.", 2},
-    {"Text14", "Enter the thousands.", 3},
-};
-constexpr const char* digitBoxes[] = {"Text11", "Text12", "Text13"};
 
 }  // namespace
 
@@ -87,11 +69,8 @@ void ADD333::ask(const ThreeNumbers& q) {
 void ADD333::showstep() {
     if (step == 2) carryasked1 = 1;
     if (step == 4) carryasked2 = 1;
-    const AdditionStep& s = steps[step];
-    std::vector<const char*> shown(digitBoxes, digitBoxes + s.digitsShown);
-    if (carryasked1 && step > 2) shown.push_back("Text15");
-    if (carryasked2 && step > 4) shown.push_back("Text16");
-    showBoxes(s.box, shown, s.prompt);
+    const CarryStepView view = carryStepView(step, carryasked1, carryasked2);
+    if (view.active) showBoxes(view.active, view.shown, view.prompt);
 }
 
 }  // namespace quillory

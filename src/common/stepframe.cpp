@@ -44,13 +44,17 @@ void StepFrame::answerKeyPress(const AnswerBox& box, int& keyAscii) {
         return;
     }
     if (keyAscii != 13) return;
-    const std::optional<std::int16_t> entry = wholeof(numval(text.text()));
-    if (!entry) {
-        // Too large for an entry: it can never be right, so it is marked wrong.
-        wrongEntry();
-        return;
+    // Too large for its entry: it can never be right, so it is marked wrong.
+    const double typed = numval(text.text());
+    if (box.entry32) {
+        const std::optional<std::int32_t> entry = wholeof32(typed);
+        if (!entry) return wrongEntry();
+        *box.entry32 = *entry;
+    } else {
+        const std::optional<std::int16_t> entry = wholeof(typed);
+        if (!entry) return wrongEntry();
+        *box.entry = *entry;
     }
-    *box.entry = *entry;
     checkstep();
 }
 
@@ -90,7 +94,8 @@ void StepFrame::clearQuestion() {
     nextButton().setVisible(false);
     for (const AnswerBox& box : boxes_) {
         boxControl(box).setText(QString());
-        *box.entry = 0;
+        if (box.entry32) *box.entry32 = 0;
+        else *box.entry = 0;
     }
     c("text17").setCaption(QString());
     step = 1;
@@ -101,15 +106,25 @@ void StepFrame::showBoxes(const char* active, const std::vector<const char*>& al
     auto place = [this](const char* name) {
         const auto at = std::find_if(boxes_.begin(), boxes_.end(),
                                      [name](const AnswerBox& b) { return std::strcmp(b.name, name) == 0; });
+        if (at == boxes_.end())
+            FormRuntime::get().fault(
+                QStringLiteral("form %1 has no answer box %2").arg(this->name(), QString::fromUtf8(name)));
         return static_cast<std::size_t>(at - boxes_.begin());
     };
+    const std::size_t at = place(active);
+    if (at == boxes_.size()) return;  // reported by place
     std::vector<std::size_t> shown;
     for (const char* name : alsoShown) shown.push_back(place(name));
-    showBoxes(place(active), shown, prompt, hold);
+    showBoxes(at, shown, prompt, hold);
 }
 
 void StepFrame::showBoxes(std::size_t active, const std::vector<std::size_t>& alsoShown, const char* prompt,
                           bool hold) {
+    if (active >= boxes_.size()) {
+        // A step table naming a box the form does not have: reported, and the screen left as it is.
+        FormRuntime::get().fault(QStringLiteral("form %1 has no answer box at %2").arg(name()).arg(active));
+        return;
+    }
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         const bool isActive = i == active;
         Control& text = boxControl(boxes_[i]);

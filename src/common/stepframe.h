@@ -24,7 +24,10 @@ public:
         ui::Colour idle = ui::noColour;
         ui::Colour active = ui::noColour;
         int index = -1;
+        std::int32_t* entry32 = nullptr;  // in place of `entry`, for a box whose entry is 32 bits wide
     };
+    // A box whose entry the form keeps in 32 bits.
+    static AnswerBox wide(const char* name, std::int32_t* entry) { return {name, nullptr, ui::noColour, ui::noColour, -1, entry}; }
 
     StepFrame(const char* name, const Setup& setup);
 

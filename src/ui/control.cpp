@@ -255,13 +255,19 @@ void Control::setEnabled(bool enabled) {
             timer_->stop();
         }
     }
-    if (!enabled) dropFocus();
+    if (!enabled) {
+        dropFocus();
+        DragTracker::get().cancel(*this);
+    }
     if (widget_) widget_->setEnabled(enabled);
 }
 
 void Control::setVisible(bool visible) {
     visible_ = visible;
-    if (!visible) dropFocus();
+    if (!visible) {
+        dropFocus();
+        DragTracker::get().cancel(*this);
+    }
     if (widget_) widget_->setVisible(visible);
 }
 

@@ -195,6 +195,10 @@ void DragTracker::cancel(const Form& form) {
     if (active() && form_ == &form) cancel();
 }
 
+void DragTracker::cancel(const Control& control) {
+    if (active() && source_ == &control) cancel();
+}
+
 void DragTracker::end() {
     delete outline_.data();
     source_ = nullptr;

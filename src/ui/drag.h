@@ -34,6 +34,9 @@ public:
     void cancel();
     // Ends the drag when it belongs to `form`.
     void cancel(const Form& form);
+    // Ends the drag when `control` is the one dragged: hidden or disabled, it
+    // no longer has the mouse, and its release would never reach it.
+    void cancel(const Control& control);
 
 private:
     friend class DragHook;

@@ -11,6 +11,7 @@
 #include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
 #include <QSvgRenderer>
 #include <QtMath>
 #include <cmath>
@@ -134,15 +135,22 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+namespace {
+// A tooltip reads text that looks like markup as markup; a caption is shown as written.
+QString plainTip(const QString& caption) {
+    return Qt::mightBeRichText(caption) ? Qt::convertFromPlainText(caption, Qt::WhiteSpaceNoWrap) : caption;
+}
+}  // namespace
+
 void LabelWidget::setCaption(const QString& caption) {
     setText(caption);
-    if (elided_) setToolTip(caption);
+    if (elided_) setToolTip(plainTip(caption));
 }
 
 void LabelWidget::setElided(bool elided) {
     elided_ = elided;
     setWordWrap(!elided);
-    setToolTip(elided ? text() : QString());
+    setToolTip(elided ? plainTip(text()) : QString());
     update();
 }
 

@@ -3,8 +3,7 @@
 #include "column/sub33.h"
 #include "column/sub33b.h"
 #include "columntest.h"
-
-#include <QDir>
+#include "screenshot.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -47,13 +46,7 @@ void TestColumnScreens::midQuestion() {
         else test::click(f.c(move));
     }
     Control& box = test::control(f, open);
-    QVERIFY(box.enabled());
-    const QImage image = f.image();
-    QCOMPARE(image.size(), f.window()->size());
-    const QPoint inside(px(box.left()) + 4, px(box.top() + box.height()) - 4);
-    QCOMPARE(image.pixelColor(inside), QColor(Qt::yellow));
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (!folder.isEmpty()) QVERIFY(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    test::checkOpenBoxAndSave(f, box, name);
 }
 
 QTEST_MAIN(TestColumnScreens)

@@ -25,6 +25,8 @@ public:
                         {"answers", &entries_[2], cellIdle, noColour, 11},
                         {"answerbox", &entries_[3], answerIdle}});
     }
+    const char* stepBox = nullptr;  // a step table that asks a box by name
+
     FormDesign design() const override {
         auto box = [](const char* name, int index, int left) {
             return textBox(name).idx(index).at(left, 600, 840, 840).disabled();
@@ -47,7 +49,10 @@ protected:
         clearQuestion();
         showstep();
     }
-    void showstep() override { showBoxes(static_cast<std::size_t>(step - 1), {}, "step"); }
+    void showstep() override {
+        if (stepBox) showBoxes(stepBox, {"answerbox"}, "step");
+        else showBoxes(static_cast<std::size_t>(step - 1), {}, "step");
+    }
     StepMark markstep() override {
         if (entries_[step - 1] != step) return StepMark::wrong();
         return step == 4 ? StepMark::finished() : StepMark::to(step + 1);
@@ -73,6 +78,7 @@ private Q_SLOTS:
     void eachBoxRestsInItsOwnColour();
     void aGoOfTwoQuestionsAndNextOnlyBelowIt();
     void theScoreRowFollowsTheFormsOwnRows();
+    void aStepNamingNoBoxFailsOneTest();
 
 private:
     frametest& started() {
@@ -94,7 +100,13 @@ void TestFrameOptions::bestTimeOnLoadAndTheNamedButtons() {
     Module1.best2x1 = CellValue::number(12);
     frametest& f = form<frametest>();
     platform().answerOk(QStringLiteral("Your best time is  12 seconds."));
+    // On load, the message comes before the form is on the screen (on
+    // activation it would come over the drawn form).
+    bool drawn = true;
+    platform().whileShown = [&](const test::ScriptedPlatform::Box&) { drawn = f.window() && f.window()->isVisible(); };
     f.Show();
+    platform().whileShown = nullptr;
+    QVERIFY(!drawn);
     QVERIFY(f.c("Command1").enabled());
     test::click(f.c("Command1"));
     QVERIFY(!f.c("Command1").enabled());
@@ -158,6 +170,21 @@ void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
     QCOMPARE(names, (QStringList{"question", "question", "answers", "answerbox", "Command1", "Command13", "Command10",
                                  "text17", "scorelabel", "score", "timelabel", "time", "Timer1"}));
     QCOMPARE(d.controls[9].left, 840 + 3600);
+}
+
+// A step table that names a box the form lacks is a programming error: it
+// fails the test it happens in (were it let pass, the expected failure would
+// be an XPASS), the run goes on and the screen is left as it was.
+void TestFrameOptions::aStepNamingNoBoxFailsOneTest() {
+    frametest& f = form<frametest>();
+    f.stepBox = "Text99";
+    f.Show();
+    QEXPECT_FAIL("", "a box the form does not have fails the test", Continue);
+    test::click(f.c("Command1"));
+    QVERIFY(f.c("Timer1").enabled());
+    QVERIFY(!f.c("answerbox").enabled());
+    QVERIFY(!f.c("answers", 11).enabled());
+    f.stepBox = nullptr;
 }
 
 QTEST_MAIN(TestFrameOptions)

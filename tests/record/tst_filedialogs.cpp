@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void loadOpensWithNoFileChosen();
     void saveOpensWithNoFileChosen();
     void theFolderLabelKeepsALongPathOnOneLine();
+    void aFolderNamedLikeMarkupIsShownAsWritten();
     void theNameRulesDecideTheSavedName_data();
     void theNameRulesDecideTheSavedName();
     void anExistingFileIsNotReplacedWithoutALoad();
@@ -271,6 +273,21 @@ void TestFileDialogs::theFolderLabelKeepsALongPathOnOneLine() {
     loader.c("lbldirname").setCaption(QStringLiteral("/"));
     QCOMPARE(label->shownText(), QStringLiteral("/"));
     QCOMPARE(label->toolTip(), QStringLiteral("/"));
+}
+
+// A folder's name is anybody's text: its tooltip shows it as written, like the label.
+void TestFileDialogs::aFolderNamedLikeMarkupIsShownAsWritten() {
+    const QString odd = tmp(QStringLiteral("<b>class</b> <img src=x>"));
+    QVERIFY(QDir().mkpath(odd));
+    QDir::setCurrent(odd);
+    mainmenu& menu = openMenu();
+    Filesystem& loader = load(menu);
+    const QString path = QDir::toNativeSeparators(odd);
+    const QString tip = loader.c("lbldirname").widget()->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip)) shown.setHtml(tip);
+    else shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), path);
 }
 
 void TestFileDialogs::theNameRulesDecideTheSavedName_data() {

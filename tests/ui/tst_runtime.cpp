@@ -25,12 +25,7 @@ public:
     static constexpr const char* formName = "probe";
     probe() : Form(formName) {}
     FormDesign design() const override {
-        FormDesign d;
-        d.caption = QStringLiteral("Probe");
-        d.clientWidth = 6000;
-        d.clientHeight = 4500;
-        d.backColour = 0x00C000;
-        d.controls = {
+        return formDesign("Probe").client(6000, 4500).back(0x00C000).with({
             label("Label1").text("start").at(120, 120, 2000, 400).back(0xFFC0FF),
             textBox("Text1").at(120, 600, 2000, 400).tab(1),
             button("Command1").text("Go").at(120, 1200, 2000, 400).tab(2),
@@ -41,8 +36,7 @@ public:
             checkBox("Check1").text("Tick").at(120, 2400, 2000, 400).back(0x00FFFF),
             optionButton("Option1").text("Pick").at(2400, 2400, 2000, 400).back(0xFFFF00),
             timer("Timer1").every(1000).disabled(),
-        };
-        return d;
+        });
     }
     int loads = 0, activations = 0, ticks = 0, cellClicked = -1, afterUnload = 0;
     QList<int> keys;
@@ -91,12 +85,7 @@ public:
     static constexpr const char* formName = "board";
     board() : Form(formName) {}
     FormDesign design() const override {
-        FormDesign d;
-        d.caption = QStringLiteral("Board");
-        d.clientWidth = 3000;
-        d.clientHeight = 3000;
-        d.controls = {button("EXIT").text("EXIT").at(0, 0, 1000, 400).tab(0)};
-        return d;
+        return formDesign("Board").client(3000, 3000).with({button("EXIT").text("EXIT").at(0, 0, 1000, 400).tab(0)});
     }
 
 protected:
@@ -150,10 +139,6 @@ protected:
         if (cellTakesDrops)
             onDragDrop("cell", [this](Control& source, int x, int y) {
                 events << QStringLiteral("cell %1 %2 %3").arg(source.name()).arg(x).arg(y);
-            });
-        if (cellWatchesDrags)
-            onDragOver("cell", [this](Control& source, int x, int y, int state) {
-                events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
             });
         if (cellWatchesDrags)
             onDragOver("cell", [this](Control& source, int x, int y, int state) {
@@ -240,6 +225,8 @@ private Q_SLOTS:
     void unloadingInADragHandlerIsSafe_data();
     void unloadingInADragHandlerIsSafe();
     void aMessageBoxEndsADrag();
+    void aDragEndsWhenItsControlIsHiddenOrDisabled_data();
+    void aDragEndsWhenItsControlIsHiddenOrDisabled();
     void scrollBarSwingsAndIsPaintedAtEachTick();
     void refreshPaintsAtOnce();
     void pauseShowsWhatWasSetBeforeIt();
@@ -707,6 +694,34 @@ void TestRuntime::aMessageBoxEndsADrag() {
     test::drag(r.c("arrow"), r, {4500, 4200});
     QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
     QVERIFY(!ui::DragTracker::get().active());
+}
+
+void TestRuntime::aDragEndsWhenItsControlIsHiddenOrDisabled_data() {
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("hidden") << true;
+    QTest::newRow("disabled") << false;
+}
+
+// A tick may hide or disable the control being dragged (a tile taken back when
+// the time is up): it loses the mouse, the release never reaches it, and the
+// drag must not be left open with its outline on the form.
+void TestRuntime::aDragEndsWhenItsControlIsHiddenOrDisabled() {
+    QFETCH(bool, hide);
+    range& r = form<range>();
+    r.Show();
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {4500, 4200});
+    if (hide) r.c("arrow").setVisible(false);
+    else r.c("arrow").setEnabled(false);
+    QTest::mouseRelease(r.window(), Qt::LeftButton, Qt::NoModifier, QPoint(px(4500), px(4200)));
+    QVERIFY(!ui::DragTracker::get().active());
+    QVERIFY(strangers(r).isEmpty());
+    QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    // Back again, it drags and drops as before.
+    r.c("arrow").setVisible(true);
+    r.c("arrow").setEnabled(true);
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
 }
 
 // Each tick of the swing is on the screen at once: the bar is painted within

@@ -1,0 +1,151 @@
+#include "divide/divisionframe.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace quillory {
+
+using namespace ui;
+
+namespace {
+bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+}  // namespace
+
+DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division)
+    : WrittenFrame(name, {.menu = "divmenu", .best = best, .boxColour = pink, .nextTakesFocus = true,
+                          .nextRule = NextRule::WhileScoreBelowGo, .bestTimeOn = division.bestTimeOn}),
+      division_(division), machine_(division.finish) {}
+
+ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
+    return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
+        .centred().disabled();
+}
+
+ControlDesign DivisionFrame::smallBox(const char* name, int left, int top) {
+    return textBox(name).at(left, top, 495, 495).back(activeColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
+        .centred().hidden().disabled();
+}
+
+FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> finish) {
+    const auto column = [&at](int i) { return at.firstColumn + i * at.spacing; };
+    const auto question = [&at](const char* name, int offset) {
+        return textBox(name).at(at.questionLeft + offset, at.questionTop, 495, 495).back(activeColour).fore(0x000000)
+            .font("Arial", 15, bold).centred().hidden().disabled();
+    };
+    // Start, Exit and Next one under the other; Start takes the focus when the screen opens.
+    const auto frameButton = [&at](const char* name, const char* caption, int row, int width) {
+        return button(name).text(caption).at(9600, at.buttonsTop + row * 1800, width, 975)
+            .font("Comic Sans MS", 21.75, bold).tab(row);
+    };
+    const int side = at.side;
+    return formDesign("Division practice").client(at.clientWidth, at.clientHeight).back(0x0080FF)
+        .with({
+            shape("Shape1").at(120, at.buttonsTop, at.panelWidth, 4575).fill(pink).outline(0x000000, 2),
+            line("Line1").from(at.firstColumn, at.dividendTop - 60, at.lineEnd, at.dividendTop - 60)
+                .outline(0x000000, 8),
+            line("Line3").from(at.firstColumn - 45, at.dividendTop, at.firstColumn - 45, at.dividendTop + at.spacing)
+                .outline(0x000000, 10),
+            digitBox("text2", at.divisorLeft, at.dividendTop, side),
+            digitBox("text1", column(0), at.dividendTop, side),
+            digitBox("text3", column(1), at.dividendTop, side),
+            digitBox("Text5", column(2), at.dividendTop, side),
+            digitBox("Text11", column(0), at.quotientTop, side).hidden(),
+            digitBox("Text12", column(1), at.quotientTop, side).hidden(),
+            digitBox("Text13", column(2), at.quotientTop, side).hidden(),
+        })
+        .with(std::move(finish))
+        // The small boxes come after the digit boxes, so they lie over their top-left corners.
+        .with({
+            smallBox("Text15", column(1), at.dividendTop),
+            smallBox("Text16", column(2), at.dividendTop),
+            question("text4", 0), question("text10", 480), question("text18", 960), question("text19", 1800),
+            frameButton("Command11", "Start", 0, 2175),
+            frameButton("Command22", "Exit", 1, 2175),
+            frameButton("Command10", "Next", 2, 2160).hidden(),
+            label("text17").at(120, at.promptTop, 11655, 975).back(0xC0FFFF).font("Comic Sans MS", 30, bold)
+                .bordered().centred(),
+            timer("Timer1").every(1000).disabled(),
+        })
+        .with(scoreRow(at.scoreTop, 1215));
+}
+
+void DivisionFrame::wire() {
+    WrittenFrame::wire();
+    for (const char* box : machine_.answerBoxes())
+        onKeyPress(box, [this, box](int& keyAscii) { answerKeyPress(box, keyAscii); });
+}
+
+void DivisionFrame::ask(const DivisionQuestion& q) {
+    machine_.ask(q);
+    // The question boxes hold it as text: the set-out prompt is read back from them.
+    c("text4").setText(plaintext(q.hundreds));
+    c("text10").setText(plaintext(q.tens));
+    c("text18").setText(plaintext(q.units));
+    c("text19").setText(plaintext(q.divisor));
+    nextButton().setVisible(false);
+    for (const char* box : machine_.answerBoxes()) c(box).setText(QString());
+    c("text17").setCaption(QString());
+    showstep();
+}
+
+void DivisionFrame::showstep() {
+    const StepView v = machine_.view();
+    if (!v.active) return;
+    const std::vector<const char*>& boxes = machine_.answerBoxes();
+    for (const char* box : boxes) {
+        const bool active = same(box, v.active);
+        Control& text = c(box);
+        text.setVisible(active || std::any_of(v.shown.begin(), v.shown.end(), [box](const char* s) { return same(box, s); }));
+        text.setBackColour(active ? activeColour : pink);
+        text.setEnabled(active);
+    }
+    c(division_.mark).setVisible(v.finishMark);
+    if (division_.finish == Finish::Decimals) {
+        const QString zero = v.zeros ? QStringLiteral("0") : QString();
+        c("Text22").setText(zero);
+        c("Text21").setText(zero);
+    }
+    c(v.active).setFocus();
+    c("text17").setCaption(v.prompt);
+}
+
+void DivisionFrame::answerKeyPress(const char* box, int& keyAscii) {
+    Control& text = c(box);
+    switch (machine_.key(box, text.text(), keyAscii == 13)) {
+    case KeyResult::Cleared:
+        text.setText(QString());
+        return;
+    case KeyResult::Typed:
+        return;
+    case KeyResult::Finished:
+        Beep();
+        text.setEnabled(false);
+        questiondone();
+        return;
+    case KeyResult::Right:
+        Beep();
+        break;
+    case KeyResult::Wrong:
+        text.setText(QString());
+        addPenalty();
+        break;
+    case KeyResult::NotMarked:
+        break;
+    }
+    showstep();
+    if (machine_.takeMoreCare()) takemorecare();
+}
+
+void DivisionFrame::takemorecare() {
+    MsgBox(QStringLiteral("Take more care. Continue with a new question"));
+    newquestion();
+}
+
+void DivisionFrame::questiondone() {
+    for (const char* box : machine_.answerBoxes()) c(box).setBackColour(pink);
+    praiseAndScore();
+}
+
+}  // namespace quillory

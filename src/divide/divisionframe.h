@@ -1,0 +1,66 @@
+#pragma once
+// The frame of the three short-division screens: the bus stop set out by the
+// pupil, the quotient written digit by digit with what is left over, and the
+// form's finish. Every step comes from ShortDivision; the forms differ only
+// in their screen, their draw, their finish and when they show the best time.
+
+#include "common/writtenframe.h"
+#include "divide/shortdivision.h"
+
+namespace quillory {
+
+class DivisionFrame : public WrittenFrame {
+public:
+    static constexpr ui::Colour pink = 0xC0C0FF;
+    using DrawQuestion = DivisionQuestion (*)(DrawSource&);
+
+    // What sets one division form apart besides its screen.
+    struct Division {
+        Finish finish;
+        DrawQuestion draw;
+        const char* mark;  // "r", the fraction bar or the quotient's decimal point
+        BestTimeOn bestTimeOn;
+    };
+
+    DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division);
+
+    // The one key handler of every answer box; it runs before the key takes effect.
+    void answerKeyPress(const char* box, int& keyAscii);
+
+    // Sets out a question: Start and Next draw one, tests set their own.
+    void ask(const DivisionQuestion& q);
+    const ShortDivision& division() const { return machine_; }
+
+protected:
+    void wire() override;
+    void newquestion() override { ask(division_.draw(platformDraws())); }
+    void showstep();
+    void takemorecare();
+    virtual void questiondone();
+
+    // Where a screen puts the bus stop and the frame's controls, in twips.
+    struct Layout {
+        int clientWidth, clientHeight;
+        int divisorLeft;    // text2
+        int firstColumn;    // the hundreds: text1 and Text11
+        int spacing;        // from one column to the next
+        int side;           // a digit box is a square of this side
+        int quotientTop, dividendTop;
+        int questionLeft, questionTop;  // the hidden question boxes
+        int buttonsTop;     // Start; Exit and Next follow 1800 apart; also the panel's top
+        int panelWidth;
+        int lineEnd;        // where the bar over the dividend ends
+        int promptTop, scoreTop;
+    };
+    // The screen every division form shares; a form adds its finishing boxes.
+    static ui::FormDesign screen(const Layout& at, std::vector<ui::ControlDesign> finish);
+    // A digit box of the quotient or the dividend (shown, closed), and a small box for what is left over (hidden).
+    static ui::ControlDesign digitBox(const char* name, int left, int top, int side);
+    static ui::ControlDesign smallBox(const char* name, int left, int top);
+
+private:
+    Division division_;
+    ShortDivision machine_;
+};
+
+}  // namespace quillory

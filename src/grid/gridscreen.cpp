@@ -1,0 +1,54 @@
+#include "grid/gridscreen.h"
+
+namespace quillory {
+
+using namespace ui;
+
+GridScreen::GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table)
+    : SumScreen(name, best, table, {.cells = cellColour}) {}
+
+std::unique_ptr<SumEngine> GridScreen::engineFor(const Operands& q) const {
+    return std::make_unique<GridSum>(table(), q);
+}
+
+std::vector<SumBox> GridScreen::boxes() const {
+    std::vector<SumBox> out;
+    for (int i : GridSum::headIndexes(table())) out.push_back({SumBox::Array::question, i});
+    for (int i : GridSum::cellIndexes(table())) out.push_back({SumBox::Array::answers, i});
+    out.push_back({SumBox::Array::answerbox, -1});
+    return out;
+}
+
+void GridScreen::questiondone() {
+    emptyBoxes();
+    praiseAndScore();
+}
+
+FormDesign GridScreen::gridDesign(int left, int top, const Layout& g) const {
+    const char* comic = "Comic Sans MS";
+    auto cellAt = [&](ControlDesign row, int column, int line) {
+        return row.at(g.left + column * g.pitchX, g.top + line * g.pitchY, g.width, g.height).centred();
+    };
+    FormDesign d = formDesign("Grid multiplication").at(left, top).client(11880, 8490).back(0xFF8080)
+        .font(ui::font("MS Sans Serif", 8.25, bold)).with({
+            shape("Shape1").at(1080, 360, 7815, 5175).fill(0xFF80FF),
+            label("questionbox").at(3240, 720, 4575, 975).back(0xC0FFC0).font(comic, 27.75).bordered().centred(),
+            label("Questions").idx(1).text("Q").at(2040, 720, 1215, 975).back(0x00FF00).font(comic, 26.25).bordered().centred(),
+            cellAt(label("Questions").idx(0).text("X"), 0, 0).back(0x0000FF).font(comic, g.cornerFont).bordered(),
+        });
+    for (int i : GridSum::headIndexes(table()))
+        d.add(cellAt(textBox("question").idx(i), i % 10, i / 10).back(0x0000FF).font(comic, g.headFont).disabled());
+    for (int i : GridSum::cellIndexes(table()))
+        d.add(cellAt(textBox("answers").idx(i), i % 10, i / 10).back(cellColour).font(comic, g.cellFont).disabled());
+    return d.with({
+        label("Questions").idx(2).text("A").at(2160, 4200, 1215, 975).back(0xC0C000).font(comic, 26.25).bordered().centred(),
+        textBox("answerbox").at(3360, 4200, 4455, 975).back(0xFFFF80).font(comic, 27.75).centred().disabled(),
+        label("text17").at(240, 5760, 11655, 975).back(0xC0FFFF).font(comic, 30, bold).bordered().centred(),
+        button("Command1").text("START").at(9480, 720, 2175, 855).font(comic, 20.25, bold).disabled(),
+        button("Command13").text("EXIT").at(9480, 2640, 2175, 855).font(comic, 20.25, bold),
+        button("Command10").text("NEXT").at(9480, 4440, 2160, 855).font(comic, 21.75, bold).hidden(),
+        timer("Timer1").every(1000).disabled(),
+    }).with(scoreRow(6960, 1215, 840));
+}
+
+}  // namespace quillory

@@ -1,0 +1,30 @@
+#pragma once
+// What the long-multiplication forms show at each step: the active box with
+// its prompt, the boxes of the steps already passed, and which operand digits
+// are highlighted. Nothing here decides the sum; it only reads the step, the
+// question and the carry entries.
+
+#include "multiply/longsteps.h"
+
+#include <vector>
+
+namespace quillory {
+
+// Which operand digits are being multiplied: the multiplicand and the
+// multiplier's units (first partial product), the multiplicand and the
+// multiplier's tens (second), or none (the sum).
+enum class Phase { First, Second, Sum };
+
+struct LongStepView {
+    const char* active = nullptr;     // null for a step not in the table
+    std::vector<const char*> shown;   // the passed boxes still shown, besides the active one
+    const char* prompt = "";
+    Phase phase = Phase::First;
+};
+
+// A passed box is shown exactly when its step was asked: a carry box while its
+// entry is not 0, the top digit of a partial product when that product has it.
+LongStepView t22StepView(const MulQuestion& q, const T22Entries& e, int step);
+LongStepView t32StepView(const MulQuestion& q, const T32Entries& e, int halfSteps);
+
+}  // namespace quillory

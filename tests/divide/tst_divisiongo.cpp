@@ -1,0 +1,239 @@
+#include "divide/divisionframe.h"
+#include "divisiontest.h"
+#include "screenshot.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+
+Q_DECLARE_METATYPE(quillory::CellValue)
+
+namespace {
+
+CellValue& bestCell(const QString& form) {
+    if (form == u"div1into3withremsum") return Module1.bestlongdiv1;
+    if (form == u"div1into3dec") return Module1.bestlongdiv2;
+    return Module1.bestlongdiv3;
+}
+
+// A quick question of each form, exact at every digit, and its entries.
+struct Quick {
+    int dividend, divisor;
+    QStringList moves;
+};
+Quick quick(const QString& form) {
+    if (test::isDecimals(form)) return {248, 2, {"text2=2", "text1=2", "text3=4", "Text5=8", "Text11=1", "Text12=2", "Text13=4"}};
+    return {936, 3, {"text2=3", "text1=9", "text3=3", "Text5=6", "Text11=3", "Text12=1", "Text13=2"}};
+}
+
+}  // namespace
+
+// A go on each division screen as the pupil meets it: opened from its divmenu
+// button, its best time shown on opening, five questions, the end of the go
+// with the best cell, Yes and No, and Exit.
+class TestDivisionGo : public test::ScreenTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void openedFromItsMenuButton_data();
+    void openedFromItsMenuButton();
+    void bestTimeOnOpening_data();
+    void bestTimeOnOpening();
+    void fifthQuestionEndsTheGo_data();
+    void fifthQuestionEndsTheGo();
+    void exitMidGoStoresNothing_data();
+    void exitMidGoStoresNothing();
+    void midQuestion_data();
+    void midQuestion();
+
+private:
+    void everyForm() {
+        QTest::addColumn<QString>("form");
+        for (const char* name : {"div1into3withremsum", "div1into3dec", "div1into3frac"})
+            QTest::newRow(name) << name;
+    }
+};
+
+void TestDivisionGo::openedFromItsMenuButton_data() { everyForm(); }
+
+void TestDivisionGo::openedFromItsMenuButton() {
+    QFETCH(QString, form);
+    Form& f = test::openFromMenu(test::divisionForm(form));
+    QVERIFY(f.active());
+    QVERIFY(!FormRuntime::get().form(QStringLiteral("divmenu"))->loaded());
+    QCOMPARE(f.window()->windowTitle(), QStringLiteral("Division practice"));
+    QVERIFY(f.c("Command11").enabled() && f.c("Command11").hasFocus());
+    QVERIFY(!f.c("Command10").visible());
+    for (const char* label : {"score", "time", "text17"}) QCOMPARE(f.c(label).caption(), QString());
+    for (const char* box : {"text2", "text1", "text3", "Text5"}) QVERIFY(f.c(box).visible() && !f.c(box).enabled());
+    for (const char* box : {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16", "text4", "text10", "text18", "text19"})
+        QVERIFY(!f.c(box).visible() && !f.c(box).enabled());
+    test::click(f.c("Command22"));
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
+}
+
+void TestDivisionGo::bestTimeOnOpening_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<CellValue>("best");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("overTheScreen");  // shown once the screen is drawn, or while it loads
+    // Long division 1 shows it while it loads; the other two once their screen is drawn.
+    for (const auto& [name, activate] : {std::pair{"div1into3withremsum", false}, std::pair{"div1into3dec", true},
+                                         std::pair{"div1into3frac", true}}) {
+        QTest::addRow("%s, 34 stored", name) << name << CellValue::number(34) << true << activate;
+        QTest::addRow("%s, empty", name) << name << CellValue() << false << activate;
+        QTest::addRow("%s, 0", name) << name << CellValue::int16(0) << false << activate;
+    }
+}
+
+void TestDivisionGo::bestTimeOnOpening() {
+    QFETCH(QString, form);
+    QFETCH(CellValue, best);
+    QFETCH(bool, shown);
+    QFETCH(bool, overTheScreen);
+    bestCell(form) = best;
+    Form& f = *FormRuntime::get().form(form);
+    if (shown) {
+        platform().answerOk(QStringLiteral("Your best time is  34 seconds."));
+        platform().whileShown = [&](const test::ScriptedPlatform::Box& box) {
+            QCOMPARE(box.title, ui::applicationTitle);
+            QCOMPARE(f.isVisible(), overTheScreen);
+        };
+    }
+    test::openFromMenu(test::divisionForm(form));
+    QCOMPARE(platform().shown.size(), shown ? 1 : 0);
+    QVERIFY(platform().scriptUsed());
+    QVERIFY(f.c("Command11").enabled());
+}
+
+void TestDivisionGo::fifthQuestionEndsTheGo_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<CellValue>("best");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<CellValue>("stored");
+    const QString plain = QStringLiteral("You completed 5 questions in 15 seconds.Do you want another go ?");
+    const QString beaten =
+        QStringLiteral("You completed 5 questions in 15 seconds. You have beaten your best time!!! Do you want another go ?");
+    for (const char* name : {"div1into3withremsum", "div1into3dec", "div1into3frac"}) {
+        QTest::addRow("%s first go, Yes", name) << name << CellValue() << vbYes << plain << CellValue::number(15);
+        QTest::addRow("%s beats 20, No", name) << name << CellValue::number(20) << vbNo << beaten << CellValue::number(15);
+        QTest::addRow("%s slower than 12, Yes", name) << name << CellValue::number(12) << vbYes << plain << CellValue::number(12);
+    }
+}
+
+void TestDivisionGo::fifthQuestionEndsTheGo() {
+    QFETCH(QString, form);
+    QFETCH(CellValue, best);
+    QFETCH(int, reply);
+    QFETCH(QString, message);
+    QFETCH(CellValue, stored);
+    bestCell(form) = best;
+    if (best.num() > 0) platform().answerOk();
+    Form& f = test::openFromMenu(test::divisionForm(form));
+    const Quick q = quick(form);
+    test::scriptDivision(platform(), form, q.dividend, q.divisor);
+    test::click(f.c("Command11"));
+    for (int question = 1; question <= 5; ++question) {
+        for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
+        if (question == 5) {
+            platform().answer(reply, message);
+            platform().whileShown = [&](const test::ScriptedPlatform::Box& box) {
+                QCOMPARE(box.title, ui::applicationTitle);
+                QVERIFY(!f.c("Command10").visible());
+                QVERIFY(!f.c("Timer1").enabled());
+                QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
+                QCOMPARE(bestCell(form), stored);
+                // A Next that slips in after the fifth question sets nothing.
+                const QString praise = f.c("text17").caption();
+                static_cast<DivisionFrame&>(f).Next_Click();
+                QCOMPARE(f.c("text17").caption(), praise);
+                QVERIFY(!f.c("Command10").visible() && !f.c("text2").enabled());
+            };
+        }
+        test::scriptPraise(platform(), question);
+        if (question == 5 && reply == vbYes) test::scriptDivision(platform(), form, 472, 4);
+        test::work(f, q.moves.mid(0, q.moves.size() - 1), platform());
+        // The last Enter ends the question, and at the fifth the go: the form may be gone after it.
+        test::enterAt(f, q.moves.last().section(u'=', 0, 0), q.moves.last().section(u'=', 1));
+        if (question < 5) {
+            QVERIFY(f.c("Command10").visible());
+            test::scriptDivision(platform(), form, q.dividend, q.divisor);
+            test::click(f.c("Command10"));
+        }
+    }
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(bestCell(form), stored);
+    QCOMPARE(Module1.answer, CellValue::int32(reply));
+    if (reply == vbNo) {
+        QVERIFY(!f.loaded());
+        QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
+        return;
+    }
+    // Yes: a new go at once (the frame's own tests check its clock and score), at the set-out of its first question.
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter this sum :  4 7 2 divided by  4."));
+    QVERIFY(f.c("text2").enabled() && f.c("text2").hasFocus());
+    for (const char* box : {"text2", "text1", "text3", "Text5"}) QCOMPARE(f.c(box).text(), QString());
+    QVERIFY(!f.c("Text13").visible());
+}
+
+void TestDivisionGo::exitMidGoStoresNothing_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("closeButton");
+    for (const char* name : {"div1into3withremsum", "div1into3dec", "div1into3frac"}) {
+        QTest::addRow("%s Exit", name) << name << false;
+        QTest::addRow("%s window closed", name) << name << true;
+    }
+}
+
+void TestDivisionGo::exitMidGoStoresNothing() {
+    QFETCH(QString, form);
+    QFETCH(bool, closeButton);
+    const Quick q = quick(form);
+    Form& f = test::startOn(test::divisionForm(form), q.dividend, q.divisor);
+    f.c("Timer1").fireTimer();
+    test::work(f, q.moves.mid(0, 5), platform());
+    if (closeButton) f.window()->close();
+    else test::click(f.c("Command22"));
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
+    QVERIFY(bestCell(form).isEmpty());
+    QVERIFY(!FormRuntime::get().ended());
+}
+
+void TestDivisionGo::midQuestion_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("dividend");
+    QTest::addColumn<int>("divisor");
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QString>("open");
+    QTest::newRow(test::remainderForm.name) << test::remainderForm.name << 472 << 6
+        << QStringList{"text2=6", "text1=4", "text3=7", "Text5=2", "Text11=0", "Text15=4", "Text12=7", "Text16=5", "Text13=8"}
+        << "Text14";
+    QTest::newRow(test::fractionForm.name) << test::fractionForm.name << 547 << 4
+        << QStringList{"text2=4", "text1=5", "text3=4", "Text5=7", "Text11=1", "Text15=1", "Text12=3", "Text16=2", "Text13=6",
+                       "Text14=3"}
+        << "text20";
+    QTest::newRow(test::decimalsForm.name) << test::decimalsForm.name << 314 << 8
+        << QStringList{"text2=8", "text1=3", "text3=1", "Text5=4", "Text11=0", "Text15=3", "Text12=3", "Text16=7", "Text13=9",
+                       "Text24=2", "Text14=2", "Text23=4"}
+        << "text20";
+}
+
+// Each form rendered mid-question, its yellow box to fill where the design puts it.
+// With QUILLORY_SCREENS set to a folder, the images are saved there.
+void TestDivisionGo::midQuestion() {
+    QFETCH(QString, form);
+    QFETCH(int, dividend);
+    QFETCH(int, divisor);
+    QFETCH(QStringList, moves);
+    QFETCH(QString, open);
+    Form& f = test::startOn(test::divisionForm(form), dividend, divisor);
+    for (int tick = 0; tick < 42; ++tick) f.c("Timer1").fireTimer();
+    test::work(f, moves, platform());
+    Control& box = f.c(open);
+    test::checkOpenBoxAndSave(f, box, form);
+}
+
+QTEST_MAIN(TestDivisionGo)
+#include "tst_divisiongo.moc"

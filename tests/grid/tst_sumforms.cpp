@@ -1,0 +1,160 @@
+#include "grid/gridforms.h"
+#include "grid/latticeforms.h"
+#include "stepwalk.h"
+#include "sumplay.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+using namespace quillory::test;
+
+
+// Each form with a question set directly and worked through its real boxes.
+class TestSumForms : public ScreenTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void questionThroughTheBoxes_data();
+    void questionThroughTheBoxes();
+    void entriesClearedWithoutMarking_data();
+    void entriesClearedWithoutMarking();
+    void nextSetsOutTheFollowingQuestion();
+    void exitMidQuestionLeavesNothingBehind();
+};
+
+void TestSumForms::questionThroughTheBoxes_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("moves");
+    QTest::newRow("grid21 34x7: the tens as a place value, a wrong head, a wrong cell")
+        << "grid21" << 34 << 7 << "q1=3! q1=4! q1=30 q2=30! q2=4 q10=7 a11=21! a11=210 a12=28 t=248! t=238";
+    QTest::newRow("grid31 347x6: the hundreds as a place value") << "grid31" << 347 << 6 << "q1=3! q1=300 q2=40 q3=7 q10=6 a11=1800 a12=240 a13=42 t=2082";
+    QTest::newRow("grid22 34x27 with 34 along the top")
+        << "grid22" << 34 << 27 << "q1=30 q2=7! q2=4 q10=20 q20=7 a11=600 a12=80 a21=210 a22=28 t=918";
+    QTest::newRow("grid22 34x27 with 27 along the top")
+        << "grid22" << 34 << 27 << "q1=20 q2=4! q2=7 q10=30 q20=4 a11=600 a12=210 a21=80 a22=28 t=918";
+    QTest::newRow("grid22 34x37 equal tens: the other units down the side")
+        << "grid22" << 34 << 37 << "q1=30 q2=4 q10=30 q20=4! q20=7 a11=900 a12=120 a21=210 a22=28 t=1258";
+    QTest::newRow("grid32 347x26: the first number along the top only")
+        << "grid32" << 347 << 26
+        << "q1=20! q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140 a21=1800 a22=240 a23=42 t=9022";
+    QTest::newRow("grid32 599x59: an answer beyond 16 bits")
+        << "grid32" << 599 << 59
+        << "q1=500 q2=90 q3=9 q10=50 q20=9 a11=25000 a12=4500 a13=450 a21=4500 a22=810 a23=81 t=35341";
+    QTest::newRow("italian21 47x6: a head takes the digit")
+        << "italian21" << 47 << 6 << "q2=40! q2=4 q3=7 q20=6 a2=2 a3=4 a4=4 a5=2 t0=2 t2=8 t4=2";
+    QTest::newRow("italian21 39x3: tens halves of 0, a carry into the leading diagonal")
+        << "italian21" << 39 << 3 << "q2=3 q3=9 q20=3 a2=0 a3=9 a4=2 a5=7 t0=7 t2=1 t3=0! t3=1 t4=1";
+    QTest::newRow("italian21 31x3 ends at the tens") << "italian21" << 31 << 3 << "q2=3 q3=1 q20=3 a2=0 a3=9 a4=0 a5=3 t0=3 t2=9";
+    QTest::newRow("italian31 789x9: the units refused first, both carries")
+        << "italian31" << 789 << 9 << "q1=9! q1=7 q2=8 q3=9 q20=9 a0=6 a1=3 a2=7 a3=2 a4=8 a5=1 t0=1 t2=0 t3=1 t4=1 t5=1 t6=7";
+    QTest::newRow("italian31 123x4 ends at the hundreds")
+        << "italian31" << 123 << 4 << "q1=1 q2=2 q3=3 q20=4 a0=0 a1=4 a2=0 a3=8 a4=1 a5=2 t0=2 t2=9 t4=4";
+    QTest::newRow("italian22 47x83 with 47 on top")
+        << "italian22" << 47 << 83 << "q2=4 q3=3! q3=7 q10=8 q20=3 a2=3 a3=2 a4=5 a5=6 a8=1 a9=2 a10=2 a11=1 t0=1 t2=0 t3=1 t4=9 t6=3";
+    QTest::newRow("italian22 47x83 with 83 on top")
+        << "italian22" << 47 << 83 << "q2=7! q2=8 q3=3 q10=4 q20=7 a2=3 a3=2 a4=1 a5=2 a8=5 a9=6 a10=2 a11=1 t0=1 t2=0 t3=1 t4=9 t6=3";
+    QTest::newRow("italian22 12x34: tens halves of 0, ends at the hundreds")
+        << "italian22" << 12 << 34 << "q2=1 q3=2 q10=3 q20=4 a2=0 a3=3 a4=0 a5=6 a8=0 a9=4 a10=0 a11=8 t0=8 t2=0 t3=1 t4=4";
+    QTest::newRow("italian32 399x39: the side units refused first, carries of 1 and 2, a leading 0 plus 1")
+        << "italian32" << 399 << 39
+        << "q1=3 q2=9 q3=9 q10=9! q10=3 q20=9 a0=0 a1=9 a2=2 a3=7 a4=2 a5=7 a6=2 a7=7 a8=8 a9=1 a10=8 a11=1 t0=1 t2=6 t3=1 t4=5 t5=1! t5=2 t6=5 t7=1 t8=1";
+    QTest::newRow("italian32 111x11 ends at the thousands")
+        << "italian32" << 111 << 11
+        << "q1=1 q2=1 q3=1 q10=1 q20=1 a0=0 a1=1 a2=0 a3=1 a4=0 a5=1 a6=0 a7=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=2 t6=1";
+}
+
+void TestSumForms::questionThroughTheBoxes() {
+    QFETCH(QString, form);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, moves);
+    SumScreen& f = begin(form, operands(first, second));
+    QCOMPARE(f.c("questionbox").caption(), QStringLiteral("%1x%2").arg(first).arg(second));
+    f.c("Timer1").fireTimer();
+    const int praise = moves.size() % 10;
+    scriptPraise(platform(), praise);
+    play(f, platform(), moves);
+    if (QTest::currentTestFailed()) return;
+    // Praised: no box open, NEXT shown with the focus, the score counted, the clock still running.
+    QCOMPARE(f.c("text17").caption(), quillory::praise(praise));
+    QCOMPARE(enabledBoxes(f), 0);
+    QVERIFY(f.c("Command10").visible());
+    QVERIFY(f.c("Command10").hasFocus());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+    QVERIFY(f.c("Timer1").enabled());
+    if (!isLattice(f)) {
+        QVERIFY(f.c("questionbox").caption().isEmpty());
+        for (Control* box : f.array(QStringLiteral("question"))) QVERIFY(box->text().isEmpty());
+        QVERIFY(f.c("answerbox").text().isEmpty());
+    }
+}
+
+void TestSumForms::entriesClearedWithoutMarking_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("keys");   // typed (or "paste:" and a text set at once), then Enter
+    QTest::addColumn<QString>("after");  // the box's text after the Enter
+    QTest::addColumn<int>("penalty");
+    QTest::newRow("grid21 Enter in an empty head does nothing") << "grid21" << "q1" << "" << "" << 0;
+    QTest::newRow("grid21 03 cleared at the Enter") << "grid21" << "q1" << "03" << "" << 0;
+    QTest::newRow("grid21 5x cleared at the Enter") << "grid21" << "q1" << "5x" << "" << 0;
+    QTest::newRow("grid21 a minus typed first is cleared at the next key: 30") << "grid21" << "q1" << "-30" << "30" << 0;
+    QTest::newRow("grid21 -30 pasted is marked wrong") << "grid21" << "q1" << "paste:-30" << "" << 2;
+    QTest::newRow("grid21 2.4 is not rounded to the 2 wanted: wrong") << "grid21" << "q2" << "2.4" << "" << 2;
+    QTest::newRow("italian21 00 cleared at the Enter") << "italian21" << "q2" << "00" << "" << 0;
+    QTest::newRow("italian21 Enter in an empty half") << "italian21" << "a2" << "" << "" << 0;
+    QTest::newRow("italian21 a zero half typed as 0 is right") << "italian21" << "a2" << "0" << "0" << 0;
+}
+
+void TestSumForms::entriesClearedWithoutMarking() {
+    QFETCH(QString, form);
+    QFETCH(QString, box);
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(int, penalty);
+    // The tens half of 3 x 3 is 0.
+    SumScreen& f = begin(form, operands(form == u"grid21" ? 32 : 31, 3));
+    if (box == u"q2") play(f, platform(), form == u"grid21" ? "q1=30" : "");
+    if (box == u"a2") play(f, platform(), "q2=3 q3=1 q20=3");
+    Control& b = sumBox(f, box);
+    QVERIFY(b.enabled());
+    if (keys.startsWith(QLatin1String("paste:"))) b.setText(keys.mid(6));
+    else typeInto(b, keys);
+    pressEnter(b);
+    QCOMPARE(b.text(), after);
+    QCOMPARE(shownTime(f), penalty);
+}
+
+void TestSumForms::nextSetsOutTheFollowingQuestion() {
+    SumScreen& f = begin(QStringLiteral("italian22"), operands(11, 11));
+    play(f, platform(), "q2=1 q3=1 q10=1 q20=1 a2=0 a3=1 a4=0 a5=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=1");
+    platform().draws({0.5, 0.5, 0.5, 0.5});  // 55x55
+    click(f.c("Command10"));
+    QCOMPARE(f.c("questionbox").caption(), QStringLiteral("55x55"));
+    QVERIFY(!f.c("Command10").visible());
+    for (const char* array : {"question", "answers", "answerbox"})
+        for (Control* box : f.array(QString::fromUtf8(array))) QVERIFY(box->text().isEmpty());
+    QCOMPARE(f.c("text17").caption(), QStringLiteral("Set out the question."));
+    play(f, platform(), "q2=5 q3=5 q10=5");
+}
+
+void TestSumForms::exitMidQuestionLeavesNothingBehind() {
+    Module1.best3x2 = CellValue::number(30);
+    platform().answerOk(QStringLiteral("Your best time is  30 seconds."));
+    SumScreen& f = begin(QStringLiteral("grid32"), operands(347, 26));
+    play(f, platform(), "q1=300 q2=40");
+    click(f.c("Command13"));
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
+    QCOMPARE(Module1.best3x2.num(), 30.0);
+    // Shown again: built afresh, waiting for START, no box open.
+    platform().answerOk(QStringLiteral("Your best time is  30 seconds."));
+    f.Show();
+    QCOMPARE(enabledBoxes(f), 0);
+    QVERIFY(f.c("Command1").enabled());
+    QVERIFY(f.c("question", 1).text().isEmpty());
+    QVERIFY(platform().scriptUsed());
+}
+
+QTEST_MAIN(TestSumForms)
+#include "tst_sumforms.moc"

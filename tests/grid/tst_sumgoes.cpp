@@ -1,0 +1,361 @@
+#include "app/cover.h"
+#include "app/mainmenu.h"
+#include "app/mulmenu.h"
+#include "app/trainer.h"
+#include "common/bestrule.h"
+#include "grid/gridforms.h"
+#include "grid/latticeforms.h"
+#include "record/besttimes.h"
+#include "sumplay.h"
+
+#include <QDir>
+
+using namespace quillory;
+using namespace quillory::ui;
+using namespace quillory::test;
+
+namespace {
+
+using M = Module1Cells;
+
+// One question of each form worked without a slip.
+struct Quick {
+    const char* form;
+    CellValue Module1Cells::*best;
+    int first, second;
+    const char* moves;
+};
+const Quick quick[] = {
+    {"grid21", &M::best2x1, 34, 7, "q1=30 q2=4 q10=7 a11=210 a12=28 t=238"},
+    {"grid31", &M::best3x1, 347, 6, "q1=300 q2=40 q3=7 q10=6 a11=1800 a12=240 a13=42 t=2082"},
+    {"grid22", &M::best2x2, 34, 27, "q1=20 q2=7 q10=30 q20=4 a11=600 a12=210 a21=80 a22=28 t=918"},
+    {"grid32", &M::best3x2, 347, 26, "q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140 a21=1800 a22=240 a23=42 t=9022"},
+    {"italian21", &M::best2x1, 39, 9, "q2=3 q3=9 q20=9 a2=2 a3=7 a4=8 a5=1 t0=1 t2=5 t3=1 t4=3"},
+    {"italian31", &M::best3x1, 156, 7, "q1=1 q2=5 q3=6 q20=7 a0=0 a1=7 a2=3 a3=5 a4=4 a5=2 t0=2 t2=9 t4=0 t5=1 t6=1"},
+    {"italian22", &M::best2x2, 29, 39, "q2=3 q3=9 q10=2 q20=9 a2=0 a3=6 a4=1 a5=8 a8=2 a9=7 a10=8 a11=1 t0=1 t2=3 t3=2 t4=1 t5=1 t6=1"},
+    {"italian32", &M::best3x2, 234, 56,
+     "q1=2 q2=3 q3=4 q10=5 q20=6 a0=1 a1=0 a2=1 a3=5 a4=2 a5=0 a6=1 a7=2 a8=1 a9=8 a10=2 a11=4 t0=4 t2=0 t3=1 t4=1 t5=1 t6=3 t8=1"},
+};
+
+const Quick& quickFor(const QString& form) {
+    for (const Quick& q : quick)
+        if (form == QLatin1String(q.form)) return q;
+    return quick[0];
+}
+
+// A go of five questions taking `seconds` on the clock; the end-of-go box is answered `reply`.
+void playGo(SumScreen& f, ScriptedPlatform& p, int seconds, const QString& message, int reply) {
+    const Quick& q = quickFor(f.name());
+    p.answer(reply, message);
+    click(f.c("Command1"));
+    for (int n = 1; n <= 5; ++n) {
+        if (n > 1) click(f.c("Command10"));
+        f.ask(operands(q.first, q.second));
+        if (n == 1)
+            for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
+        if (n < 5) {
+            play(f, p, QString::fromUtf8(q.moves));
+        } else {
+            // The last entry of the go ends it in the box, before anything can be seen of the question.
+            QStringList moves = QString::fromUtf8(q.moves).split(u' ');
+            const Move last = parseMoves(moves.takeLast()).front();
+            play(f, p, moves.join(u' '));
+            Control& box = sumBox(f, last.box);
+            typeInto(box, last.value);
+            pressEnter(box);
+        }
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+QColor pixel(const QImage& image, int xTwips, int yTwips) { return image.pixelColor(xTwips / 15, yTwips / 15); }
+
+const QColor yellow(255, 255, 0), base(255, 192, 128), pink(255, 128, 255);
+
+// Points well inside a lattice cell's tens and units triangles, clear of its boxes and lines.
+struct CellPoints {
+    int tensX, tensY, unitsX, unitsY;
+};
+CellPoints inside(int cell, int rows) {
+    const int left = 3850 + 1080 * ((cell - 1) % 3);
+    const int top = rows == 1 ? 2925 : (cell <= 3 ? 2325 : 3330);
+    return {left + 60, top + 700, left + 1000, top + 300};
+}
+
+// A plain white form to paint on, with no control over the painting.
+class painttest final : public Form {
+public:
+    explicit painttest(const char* name) : Form(name) {}
+    FormDesign design() const override { return formDesign("Paint test").at(0, 0).client(11880, 8490).back(0xFFFFFF); }
+};
+
+Form& paintForm(const char* name) {
+    FormRuntime::get().registerForm(QString::fromUtf8(name), [name] { return std::make_unique<painttest>(name); });
+    Form& f = *FormRuntime::get().form(QString::fromUtf8(name));
+    f.Load();
+    return f;
+}
+
+}  // namespace
+
+class TestSumGoes : public ScreenTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void bestTimeSharedWithTheWrittenForm_data();
+    void bestTimeSharedWithTheWrittenForm();
+    void writtenFormBeatsALatticeBest();
+    void yesStartsANewGoAtOnce();
+    void everyFormFromItsMenuButtonAndBack();
+    void latticePaintingAfterCoverAndUncover();
+    void latticeBaseAfterLoad_data();
+    void latticeBaseAfterLoad();
+    void onePerPixelRowPaintsAsEveryLine();
+    void midQuestion_data();
+    void midQuestion();
+};
+
+void TestSumGoes::bestTimeSharedWithTheWrittenForm_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<double>("stored");  // as the written form of the size stores it; -1 leaves the cell empty
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<double>("kept");
+    const QString ask = QStringLiteral("Do you want another go ?");
+    const QString beaten = QStringLiteral(" You have beaten your best time!!! ");
+    QTest::newRow("grid21 in 12 s beats 40 from the written form")
+        << "grid21" << 40.0 << 12 << "You completed 5 questions in 12 seconds." + beaten + ask << 12.0;
+    QTest::newRow("italian32 in 25 s beats 26 from the written form")
+        << "italian32" << 26.0 << 25 << "You completed 5 questions in 25 seconds." + beaten + ask << 25.0;
+    QTest::newRow("italian21 in 45 s leaves 40 from the written form")
+        << "italian21" << 40.0 << 45 << "You completed 5 questions in 45 seconds." + ask << 40.0;
+    QTest::newRow("grid32 in 30 s, equal to the written form's 30, is not stored")
+        << "grid32" << 30.0 << 30 << "You completed 5 questions in 30 seconds." + ask << 30.0;
+    QTest::newRow("italian22 first go stores its time, nothing beaten")
+        << "italian22" << -1.0 << 50 << "You completed 5 questions in 50 seconds." + ask << 50.0;
+    QTest::newRow("grid31 beats 0 without a word") << "grid31" << 0.0 << 9 << "You completed 5 questions in 9 seconds." + ask << 9.0;
+}
+
+void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
+    QFETCH(QString, form);
+    QFETCH(double, stored);
+    QFETCH(int, seconds);
+    QFETCH(QString, message);
+    QFETCH(double, kept);
+    ScriptedPlatform& p = platform();
+    CellValue& cell = Module1.*quickFor(form).best;
+    if (stored >= 0) cell = CellValue::number(stored);
+    if (stored > 0) p.answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(stored));
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(form));
+    f.Show();
+    // Under the end-of-go box: the fifth praise shown, NEXT hidden again, the clock stopped, the fifth counted.
+    bool looked = false;
+    p.whileShown = [&](const ScriptedPlatform::Box& box) {
+        if (box.buttons != Buttons::YesNo) return;
+        looked = true;
+        QVERIFY(!f.c("Command10").visible());
+        QVERIFY(!f.c("Timer1").enabled());
+        QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
+        QVERIFY(!f.c("text17").caption().isEmpty());
+    };
+    playGo(f, p, seconds, message, vbNo);
+    QVERIFY(looked);
+    QVERIFY(p.scriptUsed());
+    QCOMPARE(cell.num(), kept);
+    QVERIFY(cell.kind() == CellValue::Kind::Double);
+    QVERIFY(!f.loaded());  // No went back to the menu
+    QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
+}
+
+// The other way round: a best kept by a lattice go is the written form's best
+// too, beaten by its faster go, and shown by the grid form of the size.
+void TestSumGoes::writtenFormBeatsALatticeBest() {
+    ScriptedPlatform& p = platform();
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QStringLiteral("italian21")));
+    f.Show();
+    playGo(f, p, 30, QStringLiteral("You completed 5 questions in 30 seconds.Do you want another go ?"), vbNo);
+    QCOMPARE(Module1.best2x1.num(), 30.0);
+    // The end of the written form's go, as every written form ends it.
+    QCOMPARE(completeGo(5, QStringLiteral("25"), Module1.best2x1, StoreAs::Double),
+             QStringLiteral("You completed 5 questions in 25 seconds. You have beaten your best time!!! "));
+    p.answerOk(QStringLiteral("Your best time is  25 seconds."));
+    FormRuntime::get().form(QStringLiteral("grid21"))->Show();
+    QVERIFY(p.scriptUsed());
+}
+
+void TestSumGoes::yesStartsANewGoAtOnce() {
+    ScriptedPlatform& p = platform();
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QStringLiteral("italian22")));
+    f.Show();
+    // The first question of the next go: 11x11.
+    p.whileShown = [&p](const ScriptedPlatform::Box&) { p.draws({0.05, 0.05, 0.05, 0.05}); };
+    playGo(f, p, 30, QStringLiteral("You completed 5 questions in 30 seconds.Do you want another go ?"), vbYes);
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("questionbox").caption(), QStringLiteral("11x11"));
+    QVERIFY(!f.c("Command1").enabled());
+    QVERIFY(f.c("Timer1").enabled());
+    for (const char* array : {"question", "answers", "answerbox"})
+        for (Control* box : f.array(QString::fromUtf8(array))) QVERIFY(box->text().isEmpty());
+    play(f, p, "q2=1 q3=1 q10=1 q20=1 a2=0");
+}
+
+void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
+    startTrainer();
+    click(form<cover>().c("Command1"));
+    click(form<mainmenu>().c("Command7"));
+    const std::pair<const char*, const char*> buttons[] = {
+        {"Command12", "grid21"},    {"Command13", "grid31"},    {"Command14", "grid22"},    {"Command15", "grid32"},
+        {"Command16", "italian21"}, {"Command19", "italian31"}, {"Command18", "italian22"}, {"Command17", "italian32"},
+    };
+    for (const auto& [button, name] : buttons) {
+        Form& menu = form<mulmenu>();
+        QVERIFY(menu.isVisible());
+        QCOMPARE(menu.c(button).caption(), QString::fromUtf8(name).startsWith(u'g') ? QStringLiteral("Grid") : QStringLiteral("Italian"));
+        click(menu.c(button));
+        QVERIFY2(!menu.loaded(), name);
+        Form& f = *FormRuntime::get().form(QString::fromUtf8(name));
+        QVERIFY(f.isVisible());
+        QCOMPARE(FormRuntime::get().activeForm(), &f);
+        QCOMPARE(f.window()->windowTitle(), QStringLiteral("Grid multiplication"));
+        QVERIFY(f.c("Command1").enabled());  // activation enabled START
+        // A question worked through the boxes, from the focus where START leaves it.
+        const Quick& q = quickFor(QString::fromUtf8(name));
+        click(f.c("Command1"));
+        static_cast<SumScreen&>(f).ask(operands(q.first, q.second));
+        play(f, platform(), QString::fromUtf8(q.moves));
+        QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+        click(f.c("Command13"));
+        QVERIFY(!f.loaded());
+    }
+    QVERIFY(form<mulmenu>().isVisible());
+}
+
+void TestSumGoes::latticePaintingAfterCoverAndUncover() {
+    // 47x83 with 47 on top, up to the tens half of cell 3.
+    SumScreen& f = begin(QStringLiteral("italian22"), operands(47, 83));
+    play(f, platform(), "q2=4 q3=7 q10=8 q20=3 a2=3 a3=2");
+    auto check = [&](const char* when) {
+        const QImage image = f.image();
+        const CellPoints lit = inside(3, 2), cell2 = inside(2, 2), cell6 = inside(6, 2);
+        QVERIFY2(pixel(image, lit.tensX, lit.tensY) == yellow, when);
+        QVERIFY2(pixel(image, lit.unitsX, lit.unitsY) == base, when);
+        QVERIFY2(pixel(image, cell2.tensX, cell2.tensY) == base, when);
+        QVERIFY2(pixel(image, cell6.unitsX, cell6.unitsY) == base, when);
+        QVERIFY2(pixel(image, 1000, 2600) == pink, when);       // inside the frame, off the lattice
+        QVERIFY2(pixel(image, 4200, 2800) == pink, when);       // no hundreds column: background only
+        QVERIFY2(pixel(image, 10000, 6000) == QColor(128, 128, 255), when);  // the form outside the frame
+    };
+    check("as painted");
+    f.window()->hide();
+    f.window()->show();
+    check("hidden and shown again");
+    form<besttimes>().ShowOver(f);
+    click(form<besttimes>().c("Command1"));
+    check("after the best times over it");
+    // The rest of the lattice: after the last half no triangle is yellow.
+    play(f, platform(), "a4=5 a5=6 a8=1 a9=2 a10=2 a11=1");
+    const QImage done = f.image();
+    for (int cell : {2, 3, 5, 6}) {
+        const CellPoints at = inside(cell, 2);
+        QCOMPARE(pixel(done, at.tensX, at.tensY), base);
+        QCOMPARE(pixel(done, at.unitsX, at.unitsY), base);
+    }
+}
+
+void TestSumGoes::latticeBaseAfterLoad_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QList<int>>("cells");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("italian21") << "italian21" << QList<int>{2, 3} << 1;
+    QTest::newRow("italian31") << "italian31" << QList<int>{1, 2, 3} << 1;
+    QTest::newRow("italian32") << "italian32" << QList<int>{1, 2, 3, 4, 5, 6} << 2;
+}
+
+void TestSumGoes::latticeBaseAfterLoad() {
+    QFETCH(QString, form);
+    QFETCH(QList<int>, cells);
+    QFETCH(int, rows);
+    Form& f = *FormRuntime::get().form(form);
+    f.Show();
+    const QImage image = f.image();
+    for (int cell : cells) {
+        const CellPoints at = inside(cell, rows);
+        QCOMPARE(pixel(image, at.tensX, at.tensY), base);
+        QCOMPARE(pixel(image, at.unitsX, at.unitsY), base);
+    }
+    if (!cells.contains(1)) QCOMPARE(pixel(image, inside(1, rows).tensX, inside(1, rows).tensY), pink);
+    QCOMPARE(pixel(image, 1000, 2600), pink);
+    // Marking and unmarking every triangle gives back the very same screen.
+    auto& lattice = static_cast<LatticeScreen&>(f);
+    for (int cell : cells)
+        for (bool units : {false, true}) {
+            lattice.markTriangle({cell, units});
+            QVERIFY(f.image() != image);
+            lattice.unmarkTriangle({cell, units});
+        }
+    QCOMPARE(f.image(), image);
+}
+
+// Drawing one line per pixel row must cover exactly the pixels of every line.
+// The fewer lines paint on screen exactly the pixels that the triangles' lines
+// cover: the pixel row of their y and every column from one end to the other.
+void TestSumGoes::onePerPixelRowPaintsAsEveryLine() {
+    Form& f = paintForm("painttest");
+    QImage want(f.image().size(), QImage::Format_RGB32);
+    want.fill(Qt::white);
+    for (int cell = 1; cell <= 6; ++cell)
+        for (bool units : {false, true}) {
+            const Colour colour = units ? 0x00FFFF : 0x80C0FF;
+            const QColor qcolour = units ? yellow : base;
+            const std::vector<PaintLine> lines = triangleLines({cell, units}, 2);
+            for (const PaintLine& l : lines) {
+                const int y = int(std::lround(l.y1)) / 15;
+                const int a = int(std::lround(std::min(l.x1, l.x2))) / 15, b = int(std::lround(std::max(l.x1, l.x2))) / 15;
+                for (int x = a; x <= b; ++x) want.setPixelColor(x, y, qcolour);
+            }
+            const std::vector<PaintLine> fewer = onePerPixelRow(lines, 15);
+            QVERIFY(fewer.size() * 10 < lines.size());
+            for (const PaintLine& l : fewer) f.drawLine(int(l.x1), int(l.y1), int(l.x2), int(l.y2), colour);
+        }
+    QCOMPARE(f.image().convertToFormat(QImage::Format_RGB32), want);
+}
+
+void TestSumGoes::midQuestion_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("open");
+    QTest::newRow("grid21") << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210" << "a12";
+    QTest::newRow("grid31") << "grid31" << 347 << 6 << "q1=300 q2=40 q3=7 q10=6" << "a11";
+    QTest::newRow("grid22") << "grid22" << 34 << 27 << "q1=20 q2=7 q10=30" << "q20";
+    QTest::newRow("grid32") << "grid32" << 347 << 26 << "q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140" << "a21";
+    QTest::newRow("italian21") << "italian21" << 39 << 9 << "q2=3 q3=9 q20=9 a2=2 a3=7" << "a4";
+    QTest::newRow("italian31") << "italian31" << 789 << 9 << "q1=7 q2=8 q3=9 q20=9 a0=6 a1=3 a2=7 a3=2 a4=8 a5=1 t0=1 t2=0" << "t3";
+    QTest::newRow("italian22") << "italian22" << 47 << 83 << "q2=8 q3=3 q10=4 q20=7 a2=3 a3=2 a4=1" << "a5";
+    QTest::newRow("italian32") << "italian32" << 234 << 56
+                               << "q1=2 q2=3 q3=4 q10=5 q20=6 a0=1 a1=0 a2=1 a3=5 a4=2 a5=0 a6=1 a7=2 a8=1" << "a9";
+}
+
+// Each form mid-question: the box to fill is yellow (a head light red) where
+// the design puts it. With QUILLORY_SCREENS set to a folder, the images are saved there.
+void TestSumGoes::midQuestion() {
+    QFETCH(QString, form);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, moves);
+    QFETCH(QString, open);
+    SumScreen& f = begin(form, operands(first, second));
+    for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
+    play(f, platform(), moves);
+    Control& box = sumBox(f, open);
+    QVERIFY(box.enabled());
+    const QImage image = f.image();
+    const QColor lit = open.startsWith(u'q') ? QColor(255, 128, 128) : yellow;
+    QCOMPARE(image.pixelColor(px(box.left()) + 3, px(box.top() + box.height()) - 3), lit);
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (!folder.isEmpty()) QVERIFY(image.save(QDir(folder).filePath(form + QStringLiteral(".png"))));
+}
+
+QTEST_MAIN(TestSumGoes)
+#include "tst_sumgoes.moc"

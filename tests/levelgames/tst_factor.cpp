@@ -1,0 +1,323 @@
+// Factor racing as the pupil meets it: opened from the division menu,
+// factors typed into the real boxes, the computer's car driven by fired ticks.
+
+#include "app/cover.h"
+#include "app/mainmenu.h"
+#include "app/trainer.h"
+#include "common/leveloffer.h"
+#include "fixture.h"
+#include "levelgames/factor.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+
+using namespace quillory;
+using namespace quillory::ui;
+using namespace quillory::test;
+
+namespace {
+
+constexpr Colour red = 0x0000FF;
+constexpr Colour yellow = 0x00FFFF;
+const QString threeWrong = QStringLiteral("You have typed three wrong answers - go back to the start!");
+
+factor& openFromMenu() {
+    startTrainer();
+    click(form<cover>().c("Command1"));
+    click(form<mainmenu>().c("Command8"));
+    click(FormRuntime::get().form(QStringLiteral("divmenu"))->c("Command9"));
+    return form<factor>();
+}
+
+// The next number asked will be n.
+void nextNumber(ScriptedPlatform& p, int n) { p.draws({(n - 2 + 0.5) / 30}); }
+
+void start(factor& f, ScriptedPlatform& p, int n) {
+    nextNumber(p, n);
+    click(f.c("start"));
+}
+
+// Types into the box to fill and presses Enter there.
+void answer(factor& f, const QString& typed) {
+    Control& box = f.c("factorbox", f.boxstep);
+    typeInto(box, typed);
+    pressEnter(box);
+}
+
+void tick(factor& f, int times) {
+    for (int i = 0; i < times; ++i) f.c("compmover").fireTimer();
+}
+
+}  // namespace
+
+class TestFactor : public ScreenTest {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromTheDivisionMenu();
+    void startAsksANumberWithABoxPerFactor_data();
+    void startAsksANumberWithABoxPerFactor();
+    void levelWonAndStoredAsText();
+    void levelLostToTheComputerCar();
+    void repeatsAndWrongAnswers();
+    void threeWrongAnswersGoBackToTheStart();
+    void raceEndsInsideAWrongAnswerAndNo();
+    void raceEndsWhileTheThreeWrongMessageIsOpen();
+    void levelsFrom25OnKeepSixtyMilliseconds();
+    void exitStopsTheRace();
+    void screenshot();
+};
+
+void TestFactor::opensFromTheDivisionMenu() {
+    factor& f = openFromMenu();
+    QVERIFY(f.isVisible() && f.active());
+    QVERIFY(platform().shown.isEmpty());
+    QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
+    QVERIFY(f.c("start").enabled());
+    QVERIFY(f.c("Questionno").caption().isEmpty());
+    QVERIFY(!f.c("factorbox", 1).visible());
+    QCOMPARE(int(f.drawing().size()), 469);  // the road's surface
+    QCOMPARE(f.drawing().back().x1, 2940);
+    QCOMPARE(f.drawing().back().x2, 4310);
+    QVERIFY(!f.c("compmover").enabled());
+}
+
+void TestFactor::startAsksANumberWithABoxPerFactor_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("prime 7: two boxes") << 7 << 2;
+    QTest::newRow("16: five") << 16 << 5;
+    QTest::newRow("24: all eight") << 24 << 8;
+}
+
+void TestFactor::startAsksANumberWithABoxPerFactor() {
+    QFETCH(int, number);
+    QFETCH(int, boxes);
+    factor& f = openFromMenu();
+    start(f, platform(), number);
+    QVERIFY(!f.c("start").enabled());
+    QCOMPARE(f.c("Questionno").caption(), QString::number(number));
+    for (int k = 1; k <= 8; ++k) QCOMPARE(f.c("factorbox", k).visible(), k <= boxes);
+    QCOMPARE(f.c("factorbox", 1).backColour(), yellow);
+    QVERIFY(f.c("factorbox", 1).enabled() && f.c("factorbox", 1).hasFocus());
+    QCOMPARE(f.c("factorbox", 2).backColour(), red);
+    QVERIFY(!f.c("factorbox", 2).enabled());
+    QVERIFY(f.c("compmover").enabled());
+    QCOMPARE(f.c("compmover").interval(), 1500);
+}
+
+void TestFactor::levelWonAndStoredAsText() {
+    Module1.levelfactor = CellValue::text(QStringLiteral("3"));
+    platform().answer(vbYes, levelOfferText(4));
+    factor& f = openFromMenu();
+    QCOMPARE(f.c("level").caption(), QStringLiteral("4"));
+    start(f, platform(), 30);
+    QCOMPARE(f.c("compmover").interval(), 1320);
+    nextNumber(platform(), 30);
+
+    // 6, 1, 12, 2, 4, 3 of 12 in any order; 30 twice gives 16 steps, one of 12 the 17th.
+    const QStringList thirty = {"1", "30", "2", "15", "3", "10", "5", "6"};
+    for (const QString& v : thirty) answer(f, v);
+    QCOMPARE(f.yourstep, 9);
+    QCOMPARE(f.c("Questionno").caption(), QStringLiteral("30"));
+    for (int i = 0; i < 8; ++i) {
+        if (i == 7) nextNumber(platform(), 12);
+        answer(f, thirty[7 - i]);
+    }
+    QCOMPARE(f.c("Questionno").caption(), QStringLiteral("12"));
+    QCOMPARE(f.yourstep, 17);
+    platform().whileShown = [&f](const ScriptedPlatform::Box&) {
+        QVERIFY(!f.c("compmover").enabled());
+        QCOMPARE(Module1.levelfactor, CellValue::text(QStringLiteral("4")));
+        QVERIFY(f.c("youcar").top() + f.c("youcar").width() >= 7085);  // moved to the finish first
+    };
+    platform().answer(vbYes, QStringLiteral("Well done, you have won level  4. Do you want to try the next level ?"));
+    nextNumber(platform(), 5);
+    answer(f, QStringLiteral("6"));
+    platform().whileShown = nullptr;
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("level").caption(), QStringLiteral("5"));
+    QCOMPARE(f.c("compmover").interval(), 1260);
+    QVERIFY(f.c("compmover").enabled());
+    QCOMPARE(f.c("youcar").top(), 945);
+    QCOMPARE(f.c("Questionno").caption(), QStringLiteral("5"));
+    QCOMPARE(Module1.levelfactor, CellValue::text(QStringLiteral("4")));
+}
+
+void TestFactor::levelLostToTheComputerCar() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    tick(f, 54);
+    QCOMPARE(f.compstep, 55);
+    QVERIFY(platform().shown.isEmpty());
+    platform().answer(vbYes, QStringLiteral("You have lost on level  1. Do you want to try again ?"));
+    nextNumber(platform(), 9);
+    const int stoodAt = f.c("compcar").top();
+    platform().whileShown = [&f, stoodAt](const ScriptedPlatform::Box&) {
+        QVERIFY(!f.c("compmover").enabled());
+        QCOMPARE(f.c("compcar").top(), stoodAt);  // one step short of the line
+    };
+    tick(f, 1);
+    platform().whileShown = nullptr;
+    QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
+    QCOMPARE(f.c("compcar").top(), 945);
+    QCOMPARE(f.c("compcar").left(), 2955);
+    QCOMPARE(f.c("youcar").left(), 3765);
+    QCOMPARE(f.c("Questionno").caption(), QStringLiteral("9"));
+    QVERIFY(f.c("compmover").enabled());
+
+    platform().answer(vbNo, QStringLiteral("You have lost on level  1. Do you want to try again ?"));
+    tick(f, 55);
+    QVERIFY(platform().scriptUsed());
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->isVisible());
+    QVERIFY(Module1.levelfactor.isEmpty());
+}
+
+void TestFactor::repeatsAndWrongAnswers() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    pressEnter(f.c("factorbox", 1));  // an empty box: nothing
+    QCOMPARE(f.compstep, 1);
+    answer(f, QStringLiteral("6"));
+    QCOMPARE(f.c("factorbox", 1).backColour(), red);
+    QVERIFY(!f.c("factorbox", 1).enabled());
+    QCOMPARE(f.c("factorbox", 1).text(), QStringLiteral("6"));
+    QCOMPARE(f.c("factorbox", 2).backColour(), yellow);
+    QCOMPARE(f.c("youcar").left(), 3767);
+    QCOMPARE(f.c("youcar").top(), 975);
+    QCOMPARE(f.c("youcar").width(), 502);
+    QCOMPARE(f.c("youcar").height(), 502);
+
+    answer(f, QStringLiteral("6"));  // a repeat
+    QVERIFY(f.c("factorbox", 2).text().isEmpty());
+    QVERIFY(f.c("factorbox", 2).enabled());
+    QCOMPARE(f.wrongcount, 1);
+    QCOMPARE(f.c("compcar").left(), 2954);
+    QCOMPARE(f.c("compcar").top(), 948);
+    f.c("factorbox", 2).setText(QStringLiteral("-3"));  // edited inside the box: a factor, not the same as 3
+    pressEnter(f.c("factorbox", 2));
+    QCOMPARE(f.boxstep, 3);
+    answer(f, QStringLiteral("3"));
+    QCOMPARE(f.boxstep, 4);
+    QCOMPARE(f.wrongcount, 1);
+    QCOMPARE(platform().beeps, 0);  // no sound, no clock: the race is the only measure
+}
+
+void TestFactor::threeWrongAnswersGoBackToTheStart() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    answer(f, QStringLiteral("4"));
+    answer(f, QStringLiteral("0"));  // 0 marks wrong, never a division by zero
+    QCOMPARE(f.wrongcount, 1);
+    f.c("factorbox", 2).setText(QStringLiteral("2.5"));  // edited inside the box: not whole
+    pressEnter(f.c("factorbox", 2));
+    QCOMPARE(f.wrongcount, 2);
+    tick(f, 2);
+    const int compLeft = f.c("compcar").left();
+    platform().answerOk(threeWrong);
+    nextNumber(platform(), 17);
+    answer(f, QStringLiteral("99999999999"));  // too large to test: wrong
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("Questionno").caption(), QStringLiteral("17"));
+    QCOMPARE(f.wrongcount, 0);
+    QCOMPARE(f.yourstep, 1);
+    QCOMPARE(f.c("youcar").left(), 3765);
+    QCOMPARE(f.c("youcar").top(), 945);
+    QCOMPARE(f.c("compcar").left(), compLeft - 5);  // the third wrong answer's step stays
+    QCOMPARE(f.compstep, 6);
+    QVERIFY(f.c("compmover").enabled());
+    // Two wrong answers on each of several numbers never send the car back.
+    answer(f, QStringLiteral("17"));
+    answer(f, QStringLiteral("2"));
+    answer(f, QStringLiteral("3"));
+    nextNumber(platform(), 10);
+    answer(f, QStringLiteral("1"));
+    answer(f, QStringLiteral("4"));
+    answer(f, QStringLiteral("4"));
+    QCOMPARE(f.wrongcount, 2);
+    QCOMPARE(f.yourstep, 3);
+}
+
+void TestFactor::raceEndsInsideAWrongAnswerAndNo() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    answer(f, QStringLiteral("5"));
+    answer(f, QStringLiteral("7"));
+    tick(f, 52);
+    // The third wrong answer's step brings the computer's car home; the pupil leaves.
+    platform().answer(vbNo, QStringLiteral("You have lost on level  1. Do you want to try again ?"));
+    answer(f, QStringLiteral("8"));
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(platform().shown.size(), 1);  // no three-wrong message after leaving
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->isVisible());
+}
+
+void TestFactor::raceEndsWhileTheThreeWrongMessageIsOpen() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    tick(f, 51);
+    answer(f, QStringLiteral("5"));
+    answer(f, QStringLiteral("7"));
+    bool fired = false;
+    platform().whileShown = [&f, &fired](const ScriptedPlatform::Box& box) {
+        if (box.text != threeWrong || fired) return;
+        fired = true;
+        f.c("compmover").fireTimer();  // the car keeps running under the message and wins
+    };
+    // The lose question, asked inside the open message, takes the first reply.
+    platform().answer(vbNo, QStringLiteral("You have lost on level  1. Do you want to try again ?"));
+    platform().answerOk(threeWrong);
+    answer(f, QStringLiteral("8"));
+    platform().whileShown = nullptr;
+    QVERIFY(fired);
+    QVERIFY(platform().scriptUsed());
+    QVERIFY(!f.loaded());  // nothing touched the unloaded screen afterwards
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->isVisible());
+}
+
+void TestFactor::levelsFrom25OnKeepSixtyMilliseconds() {
+    Module1.levelfactor = CellValue::text(QStringLiteral("30"));
+    platform().answer(vbYes, levelOfferText(31));
+    factor& f = openFromMenu();
+    start(f, platform(), 6);
+    QCOMPARE(f.c("compmover").interval(), 60);
+}
+
+void TestFactor::exitStopsTheRace() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    answer(f, QStringLiteral("2"));
+    QPointer<QTimer> clock = f.c("compmover").qtimer();
+    QVERIFY(clock && clock->isActive());
+    click(f.c("exit"));
+    QVERIFY(!f.loaded());
+    QVERIFY(!clock || !clock->isActive());
+    QVERIFY(Module1.levelfactor.isEmpty());
+    // The next visit starts on a fresh screen.
+    click(FormRuntime::get().form(QStringLiteral("divmenu"))->c("Command9"));
+    QVERIFY(f.c("start").enabled());
+    QVERIFY(!f.c("factorbox", 1).visible());
+    QCOMPARE(f.c("youcar").top(), 945);
+}
+
+void TestFactor::screenshot() {
+    factor& f = openFromMenu();
+    start(f, platform(), 24);
+    for (const char* v : {"1", "2", "3", "4", "6", "8", "12", "24"}) {
+        if (QByteArray(v) == "24") nextNumber(platform(), 18);
+        answer(f, QString::fromUtf8(v));
+    }
+    answer(f, QStringLiteral("9"));
+    answer(f, QStringLiteral("2"));
+    f.c("factorbox", 3).setText(QStringLiteral("6"));
+    tick(f, 20);
+    const QImage image = f.image();
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
+    QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("factor.png"))));
+}
+
+QTEST_MAIN(TestFactor)
+#include "tst_factor.moc"
