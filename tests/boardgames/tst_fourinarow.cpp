@@ -40,6 +40,7 @@ private Q_SLOTS:
     void computerWinsYesAndNo();
     void drawnGame();
     void exitWhileThinking();
+    void sameNumberTwiceEitherCellAccepted();
     void screenshot();
 
 private:
@@ -280,6 +281,26 @@ void TestFourInARow::exitWhileThinking() {
     click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(form<addmenu>().isVisible());
+
+    // The tick already counted stays: the next visit's first thinking takes three.
+    fourinarow& again = start();
+    QCOMPARE(again.moves(), 0);
+    claim(again, 505);
+    for (int tick = 0; tick < 3; ++tick) again.c("Timer1").fireTimer();
+    QCOMPARE(cellsOf(again, green), 1);
+    QVERIFY(!again.c("Timer1").enabled());
+}
+
+void TestFourInARow::sameNumberTwiceEitherCellAccepted() {
+    fourinarow& f = start();
+    four::Numbers twice = knownNumbers();
+    twice.right[1] = 10;  // rows 4 and 5 show the same numbers
+    for (int c = 0; c < 6; ++c) twice.cell[1][c] = twice.cell[0][c];
+    f.deal(twice);
+    pickNumbers(f, 4, 4);  // 1 + 10, shown on 404 and on 504
+    click(f.c("Label1", 504));
+    QCOMPARE(f.c("Label1", 504).backColour(), red);
+    QCOMPARE(f.moves(), 1);
 }
 
 void TestFourInARow::screenshot() {
