@@ -5,6 +5,8 @@
 #include "common/bestrule.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
+#include "multiply/longform.h"
+#include "multiply/shortform.h"
 #include "record/besttimes.h"
 #include "sumplay.h"
 
@@ -103,7 +105,7 @@ class TestSumGoes : public ScreenTest {
 private Q_SLOTS:
     void bestTimeSharedWithTheWrittenForm_data();
     void bestTimeSharedWithTheWrittenForm();
-    void writtenFormBeatsALatticeBest();
+    void writtenAndGridFormsShareTheirBest();
     void yesStartsANewGoAtOnce();
     void everyFormFromItsMenuButtonAndBack();
     void latticePaintingAfterCoverAndUncover();
@@ -166,19 +168,84 @@ void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
     QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
 }
 
-// The other way round: a best kept by a lattice go is the written form's best
-// too, beaten by its faster go, and shown by the grid form of the size.
-void TestSumGoes::writtenFormBeatsALatticeBest() {
+namespace {
+
+// A go on a written form of a size, from its mulmenu button, each question set
+// directly; the end-of-go box is answered No, back to the menu.
+struct WrittenQuick {
+    const char* form;
+    const char* button;
+    int first, second;
+    const char* moves;  // box=digit, each right
+};
+const WrittenQuick times2Quick{"times2", "Command5", 20, 4, "Text11=0 Text12=8"};
+const WrittenQuick t22Quick{"t22", "Command1", 41, 31,
+                            "Text11=1 Text12=4 text10=0 text4=3 text1=2 Text14=1 text20=1 text19=7 text18=2 Text21=1"};
+
+void writtenGo(ScriptedPlatform& p, const WrittenQuick& w, int seconds, const QString& message) {
+    click(form<mulmenu>().c(w.button));
+    Form& f = *FormRuntime::get().form(QString::fromUtf8(w.form));
+    QVERIFY(f.isVisible());
+    click(f.c("Command11"));
+    const MulQuestion q = MulQuestion::of(w.first, w.second);
+    for (int n = 1; n <= 5; ++n) {
+        if (n > 1) click(f.c("Command10"));
+        if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
+        else dynamic_cast<LongForm&>(f).ask(q);
+        if (n == 1)
+            for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
+        if (n == 5) p.answer(vbNo, message);
+        for (const QString& move : QString::fromUtf8(w.moves).split(u' ')) {
+            Control& box = f.c(move.section(u'=', 0, 0));
+            typeInto(box, move.section(u'=', 1));
+            pressEnter(box);
+        }
+    }
+    QVERIFY(!f.loaded());
+}
+
+// The same from the grid or lattice form's own mulmenu button.
+void sumGoFromMenu(ScriptedPlatform& p, const char* button, const char* name, int seconds, const QString& message) {
+    click(form<mulmenu>().c(button));
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QString::fromUtf8(name)));
+    QVERIFY(f.isVisible());
+    playGo(f, p, seconds, message, vbNo);
+    QVERIFY(!f.loaded());
+}
+
+}  // namespace
+
+// One best for the three forms of a size: the written form's best is beaten by
+// a faster grid go, and a lattice best by a faster written go, which the grid
+// form of the size then shows.
+void TestSumGoes::writtenAndGridFormsShareTheirBest() {
     ScriptedPlatform& p = platform();
-    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QStringLiteral("italian21")));
-    f.Show();
-    playGo(f, p, 30, QStringLiteral("You completed 5 questions in 30 seconds.Do you want another go ?"), vbNo);
-    QCOMPARE(Module1.best2x1.num(), 30.0);
-    // The end of the written form's go, as every written form ends it.
-    QCOMPARE(completeGo(5, QStringLiteral("25"), Module1.best2x1, StoreAs::Double),
-             QStringLiteral("You completed 5 questions in 25 seconds. You have beaten your best time!!! "));
+    const QString again = QStringLiteral("Do you want another go ?");
+    const QString beaten = QStringLiteral(" You have beaten your best time!!! ");
+    form<mulmenu>().Show();
+    writtenGo(p, times2Quick, 40, "You completed 5 questions in 40 seconds." + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x1.num(), 40.0);
+    p.answerOk(QStringLiteral("Your best time is  40 seconds."));
+    sumGoFromMenu(p, "Command12", "grid21", 12, "You completed 5 questions in 12 seconds." + beaten + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x1.num(), 12.0);
+    p.answerOk(QStringLiteral("Your best time is  12 seconds."));
+    click(form<mulmenu>().c("Command5"));  // times2 shows the grid's best
+    QVERIFY(p.scriptUsed());
+    click(FormRuntime::get().form(QStringLiteral("times2"))->c("Command22"));
+
+    sumGoFromMenu(p, "Command18", "italian22", 30, "You completed 5 questions in 30 seconds." + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x2.num(), 30.0);
+    p.answerOk(QStringLiteral("Your best time is  30 seconds."));
+    writtenGo(p, t22Quick, 25, "You completed 5 questions in 25 seconds." + beaten + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x2.num(), 25.0);
+    QVERIFY(Module1.best2x2.kind() == CellValue::Kind::Double);
     p.answerOk(QStringLiteral("Your best time is  25 seconds."));
-    FormRuntime::get().form(QStringLiteral("grid21"))->Show();
+    click(form<mulmenu>().c("Command14"));
+    QVERIFY(FormRuntime::get().form(QStringLiteral("grid22"))->isVisible());
     QVERIFY(p.scriptUsed());
 }
 
