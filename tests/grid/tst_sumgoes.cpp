@@ -3,6 +3,7 @@
 #include "app/mulmenu.h"
 #include "app/trainer.h"
 #include "common/bestrule.h"
+#include "common/praise.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
 #include "multiply/longform.h"
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void writtenAndGridFormsShareTheirBest();
     void yesStartsANewGoAtOnce();
     void everyFormFromItsMenuButtonAndBack();
+    void aGoAsThePupilTypesIt_data();
+    void aGoAsThePupilTypesIt();
     void latticePaintingAfterCoverAndUncover();
     void latticeBaseAfterLoad_data();
     void latticeBaseAfterLoad();
@@ -295,6 +298,65 @@ void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
         QVERIFY(!f.loaded());
     }
     QVERIFY(form<mulmenu>().isVisible());
+}
+
+void TestSumGoes::aGoAsThePupilTypesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("question");  // every draw at its lowest
+    QTest::addColumn<QString>("keys");      // each typed where the focus is, then Enter
+    QTest::newRow("grid21") << "Command12" << "grid21" << "33x1" << "30 3 1 30 3 33";
+    QTest::newRow("grid31") << "Command13" << "grid31" << "111x3" << "100 10 1 3 300 30 3 333";
+    QTest::newRow("grid22") << "Command14" << "grid22" << "21x11" << "20 1 10 1 200 10 20 1 231";
+    QTest::newRow("grid32") << "Command15" << "grid32" << "111x11" << "100 10 1 10 1 1000 100 10 100 10 1 1221";
+    QTest::newRow("italian21") << "Command16" << "italian21" << "31x3" << "3 1 3 0 9 0 3 3 9";
+    QTest::newRow("italian31") << "Command19" << "italian31" << "111x1" << "1 1 1 1 0 1 0 1 0 1 1 1 1";
+    QTest::newRow("italian22") << "Command18" << "italian22" << "11x11" << "1 1 1 1 0 1 0 1 0 1 0 1 1 2 1";
+    QTest::newRow("italian32") << "Command17" << "italian32" << "111x11" << "1 1 1 1 1 0 1 0 1 0 1 0 1 0 1 0 1 1 2 2 1";
+}
+
+// A whole go as the pupil plays it: the form opened by its menu button, START
+// drawing each question, every entry typed wherever the focus has gone and
+// sent with Enter, NEXT taken with Enter, and the end of the go answered No.
+void TestSumGoes::aGoAsThePupilTypesIt() {
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    QFETCH(QString, question);
+    QFETCH(QString, keys);
+    ScriptedPlatform& p = platform();
+    quillory::ui::form<mulmenu>().Show();
+    click(quillory::ui::form<mulmenu>().c(button));
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(form));
+    const std::size_t drawn = f.table().draws.size();
+    const QStringList entries = keys.split(u' ');
+    for (int n = 1; n <= 5; ++n) {
+        for (std::size_t d = 0; d < drawn; ++d) p.draws({0});
+        p.draws({0.3});  // the praise
+        if (n == 1) {
+            click(f.c("Command1"));
+        } else {
+            QVERIFY(f.c("Command10").hasFocus());
+            QTest::keyClick(f.c("Command10").widget(), Qt::Key_Return);
+        }
+        QCOMPARE(f.c("questionbox").caption(), question);
+        for (int tick = 0; tick < 7; ++tick) f.c("Timer1").fireTimer();
+        if (n == 5) p.answer(vbNo, QStringLiteral("You completed 5 questions in 35 seconds.Do you want another go ?"));
+        for (const QString& entry : entries) {
+            QWidget* typing = f.window()->focusWidget();
+            QVERIFY2(typing, qPrintable(entry));
+            QTest::keyClicks(typing, entry);
+            QTest::keyClick(typing, Qt::Key_Return);
+        }
+        if (n < 5) {
+            QCOMPARE(f.c("score").caption(), QString::number(n));
+            QCOMPARE(f.c("text17").caption(), quillory::praise(3));
+        }
+    }
+    QCOMPARE(p.beeps, 5 * int(entries.size()));
+    QVERIFY(p.scriptUsed());
+    QCOMPARE(Module1.*quickFor(form).best, CellValue::number(35));
+    QVERIFY(!f.loaded());
+    QVERIFY(quillory::ui::form<mulmenu>().isVisible());
 }
 
 void TestSumGoes::latticePaintingAfterCoverAndUncover() {
