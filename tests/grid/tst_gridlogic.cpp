@@ -123,7 +123,7 @@ void TestGridLogic::gridQuestions_data() {
     QTest::newRow("34x37 equal tens, 34 along the top")
         << "grid22" << 34 << 37 << "q1=30 q2=4 q10=30 q20=4! q20=7 a11=900 a12=120 a21=210 a22=28 t=1258";
     QTest::newRow("33x33 both set-outs the same") << "grid22" << 33 << 33 << "q1=30 q2=3 q10=30 q20=3 a11=900 a12=90 a21=90 a22=9 t=1089";
-    QTest::newRow("34x7 a sum of the cells typed wrongly is still the product")
+    QTest::newRow("34x7 the answer box takes the product only")
         << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210 a12=28 t=248! t=238";
 }
 

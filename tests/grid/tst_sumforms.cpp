@@ -100,7 +100,10 @@ void TestSumForms::entriesClearedWithoutMarking_data() {
     QTest::newRow("grid21 5x cleared at the Enter") << "grid21" << "q1" << "5x" << "" << 0;
     QTest::newRow("grid21 a minus typed first is cleared at the next key: 30") << "grid21" << "q1" << "-30" << "30" << 0;
     QTest::newRow("grid21 -30 pasted is marked wrong") << "grid21" << "q1" << "paste:-30" << "" << 2;
-    QTest::newRow("grid21 2.4 is not rounded to the 2 wanted: wrong") << "grid21" << "q2" << "2.4" << "" << 2;
+    // Typed key by key, "2." is cleared before the 4: only a whole text can hold 2.4.
+    QTest::newRow("grid21 2.4 typed is cleared to 4 at its last key: wrong") << "grid21" << "q2" << "2.4" << "" << 2;
+    QTest::newRow("grid21 2.4 pasted is not rounded to the 2 wanted: wrong") << "grid21" << "q2" << "paste:2.4" << "" << 2;
+    QTest::newRow("italian21 3.0 pasted is no plain 3: cleared unmarked") << "italian21" << "q2" << "paste:3.0" << "" << 0;
     QTest::newRow("italian21 00 cleared at the Enter") << "italian21" << "q2" << "00" << "" << 0;
     QTest::newRow("italian21 Enter in an empty half") << "italian21" << "a2" << "" << "" << 0;
     QTest::newRow("italian21 a zero half typed as 0 is right") << "italian21" << "a2" << "0" << "0" << 0;

@@ -3,8 +3,11 @@
 #include "app/mulmenu.h"
 #include "app/trainer.h"
 #include "common/bestrule.h"
+#include "common/praise.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
+#include "multiply/longform.h"
+#include "multiply/shortform.h"
 #include "record/besttimes.h"
 #include "sumplay.h"
 
@@ -103,9 +106,11 @@ class TestSumGoes : public ScreenTest {
 private Q_SLOTS:
     void bestTimeSharedWithTheWrittenForm_data();
     void bestTimeSharedWithTheWrittenForm();
-    void writtenFormBeatsALatticeBest();
+    void writtenAndGridFormsShareTheirBest();
     void yesStartsANewGoAtOnce();
     void everyFormFromItsMenuButtonAndBack();
+    void aGoAsThePupilTypesIt_data();
+    void aGoAsThePupilTypesIt();
     void latticePaintingAfterCoverAndUncover();
     void latticeBaseAfterLoad_data();
     void latticeBaseAfterLoad();
@@ -166,19 +171,84 @@ void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
     QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
 }
 
-// The other way round: a best kept by a lattice go is the written form's best
-// too, beaten by its faster go, and shown by the grid form of the size.
-void TestSumGoes::writtenFormBeatsALatticeBest() {
+namespace {
+
+// A go on a written form of a size, from its mulmenu button, each question set
+// directly; the end-of-go box is answered No, back to the menu.
+struct WrittenQuick {
+    const char* form;
+    const char* button;
+    int first, second;
+    const char* moves;  // box=digit, each right
+};
+const WrittenQuick times2Quick{"times2", "Command5", 20, 4, "Text11=0 Text12=8"};
+const WrittenQuick t22Quick{"t22", "Command1", 41, 31,
+                            "Text11=1 Text12=4 text10=0 text4=3 text1=2 Text14=1 text20=1 text19=7 text18=2 Text21=1"};
+
+void writtenGo(ScriptedPlatform& p, const WrittenQuick& w, int seconds, const QString& message) {
+    click(form<mulmenu>().c(w.button));
+    Form& f = *FormRuntime::get().form(QString::fromUtf8(w.form));
+    QVERIFY(f.isVisible());
+    click(f.c("Command11"));
+    const MulQuestion q = MulQuestion::of(w.first, w.second);
+    for (int n = 1; n <= 5; ++n) {
+        if (n > 1) click(f.c("Command10"));
+        if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
+        else dynamic_cast<LongForm&>(f).ask(q);
+        if (n == 1)
+            for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
+        if (n == 5) p.answer(vbNo, message);
+        for (const QString& move : QString::fromUtf8(w.moves).split(u' ')) {
+            Control& box = f.c(move.section(u'=', 0, 0));
+            typeInto(box, move.section(u'=', 1));
+            pressEnter(box);
+        }
+    }
+    QVERIFY(!f.loaded());
+}
+
+// The same from the grid or lattice form's own mulmenu button.
+void sumGoFromMenu(ScriptedPlatform& p, const char* button, const char* name, int seconds, const QString& message) {
+    click(form<mulmenu>().c(button));
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QString::fromUtf8(name)));
+    QVERIFY(f.isVisible());
+    playGo(f, p, seconds, message, vbNo);
+    QVERIFY(!f.loaded());
+}
+
+}  // namespace
+
+// One best for the three forms of a size: the written form's best is beaten by
+// a faster grid go, and a lattice best by a faster written go, which the grid
+// form of the size then shows.
+void TestSumGoes::writtenAndGridFormsShareTheirBest() {
     ScriptedPlatform& p = platform();
-    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QStringLiteral("italian21")));
-    f.Show();
-    playGo(f, p, 30, QStringLiteral("You completed 5 questions in 30 seconds.Do you want another go ?"), vbNo);
-    QCOMPARE(Module1.best2x1.num(), 30.0);
-    // The end of the written form's go, as every written form ends it.
-    QCOMPARE(completeGo(5, QStringLiteral("25"), Module1.best2x1, StoreAs::Double),
-             QStringLiteral("You completed 5 questions in 25 seconds. You have beaten your best time!!! "));
+    const QString again = QStringLiteral("Do you want another go ?");
+    const QString beaten = QStringLiteral(" You have beaten your best time!!! ");
+    form<mulmenu>().Show();
+    writtenGo(p, times2Quick, 40, "You completed 5 questions in 40 seconds." + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x1.num(), 40.0);
+    p.answerOk(QStringLiteral("Your best time is  40 seconds."));
+    sumGoFromMenu(p, "Command12", "grid21", 12, "You completed 5 questions in 12 seconds." + beaten + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x1.num(), 12.0);
+    p.answerOk(QStringLiteral("Your best time is  12 seconds."));
+    click(form<mulmenu>().c("Command5"));  // times2 shows the grid's best
+    QVERIFY(p.scriptUsed());
+    click(FormRuntime::get().form(QStringLiteral("times2"))->c("Command22"));
+
+    sumGoFromMenu(p, "Command18", "italian22", 30, "You completed 5 questions in 30 seconds." + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x2.num(), 30.0);
+    p.answerOk(QStringLiteral("Your best time is  30 seconds."));
+    writtenGo(p, t22Quick, 25, "You completed 5 questions in 25 seconds." + beaten + again);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(Module1.best2x2.num(), 25.0);
+    QVERIFY(Module1.best2x2.kind() == CellValue::Kind::Double);
     p.answerOk(QStringLiteral("Your best time is  25 seconds."));
-    FormRuntime::get().form(QStringLiteral("grid21"))->Show();
+    click(form<mulmenu>().c("Command14"));
+    QVERIFY(FormRuntime::get().form(QStringLiteral("grid22"))->isVisible());
     QVERIFY(p.scriptUsed());
 }
 
@@ -228,6 +298,65 @@ void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
         QVERIFY(!f.loaded());
     }
     QVERIFY(form<mulmenu>().isVisible());
+}
+
+void TestSumGoes::aGoAsThePupilTypesIt_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("question");  // every draw at its lowest
+    QTest::addColumn<QString>("keys");      // each typed where the focus is, then Enter
+    QTest::newRow("grid21") << "Command12" << "grid21" << "33x1" << "30 3 1 30 3 33";
+    QTest::newRow("grid31") << "Command13" << "grid31" << "111x3" << "100 10 1 3 300 30 3 333";
+    QTest::newRow("grid22") << "Command14" << "grid22" << "21x11" << "20 1 10 1 200 10 20 1 231";
+    QTest::newRow("grid32") << "Command15" << "grid32" << "111x11" << "100 10 1 10 1 1000 100 10 100 10 1 1221";
+    QTest::newRow("italian21") << "Command16" << "italian21" << "31x3" << "3 1 3 0 9 0 3 3 9";
+    QTest::newRow("italian31") << "Command19" << "italian31" << "111x1" << "1 1 1 1 0 1 0 1 0 1 1 1 1";
+    QTest::newRow("italian22") << "Command18" << "italian22" << "11x11" << "1 1 1 1 0 1 0 1 0 1 0 1 1 2 1";
+    QTest::newRow("italian32") << "Command17" << "italian32" << "111x11" << "1 1 1 1 1 0 1 0 1 0 1 0 1 0 1 0 1 1 2 2 1";
+}
+
+// A whole go as the pupil plays it: the form opened by its menu button, START
+// drawing each question, every entry typed wherever the focus has gone and
+// sent with Enter, NEXT taken with Enter, and the end of the go answered No.
+void TestSumGoes::aGoAsThePupilTypesIt() {
+    QFETCH(QString, button);
+    QFETCH(QString, form);
+    QFETCH(QString, question);
+    QFETCH(QString, keys);
+    ScriptedPlatform& p = platform();
+    quillory::ui::form<mulmenu>().Show();
+    click(quillory::ui::form<mulmenu>().c(button));
+    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(form));
+    const std::size_t drawn = f.table().draws.size();
+    const QStringList entries = keys.split(u' ');
+    for (int n = 1; n <= 5; ++n) {
+        for (std::size_t d = 0; d < drawn; ++d) p.draws({0});
+        p.draws({0.3});  // the praise
+        if (n == 1) {
+            click(f.c("Command1"));
+        } else {
+            QVERIFY(f.c("Command10").hasFocus());
+            QTest::keyClick(f.c("Command10").widget(), Qt::Key_Return);
+        }
+        QCOMPARE(f.c("questionbox").caption(), question);
+        for (int tick = 0; tick < 7; ++tick) f.c("Timer1").fireTimer();
+        if (n == 5) p.answer(vbNo, QStringLiteral("You completed 5 questions in 35 seconds.Do you want another go ?"));
+        for (const QString& entry : entries) {
+            QWidget* typing = f.window()->focusWidget();
+            QVERIFY2(typing, qPrintable(entry));
+            QTest::keyClicks(typing, entry);
+            QTest::keyClick(typing, Qt::Key_Return);
+        }
+        if (n < 5) {
+            QCOMPARE(f.c("score").caption(), QString::number(n));
+            QCOMPARE(f.c("text17").caption(), quillory::praise(3));
+        }
+    }
+    QCOMPARE(p.beeps, 5 * int(entries.size()));
+    QVERIFY(p.scriptUsed());
+    QCOMPARE(Module1.*quickFor(form).best, CellValue::number(35));
+    QVERIFY(!f.loaded());
+    QVERIFY(quillory::ui::form<mulmenu>().isVisible());
 }
 
 void TestSumGoes::latticePaintingAfterCoverAndUncover() {
