@@ -1,6 +1,5 @@
 #include "multest.h"
-
-#include <QDir>
+#include "screenshot.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -221,18 +220,11 @@ void TestMulGo::midQuestionScreens() {
     test::ask(f, MulQuestion::of(multiplicand, multiplier));
     for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
     for (const QString& move : moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
-    Control& box = f.c(open);
-    QVERIFY(box.enabled());
-    const QImage image = f.image();
-    QCOMPARE(image.size(), f.window()->size());
-    const QPoint inside(px(box.left()) + 3, px(box.top() + box.height()) - 3);
-    QCOMPARE(image.pixelColor(inside), QColor(Qt::yellow));
     // A carry lies over the digit box it sits in, not under it.
     Control& c = f.c(carry);
     QWidget* atCarry = f.window()->childAt(c.widget()->geometry().center());
     QVERIFY(atCarry == c.widget() || c.widget()->isAncestorOf(atCarry));
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (!folder.isEmpty()) QVERIFY(image.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+    test::checkOpenBoxAndSave(f, f.c(open), name);
 }
 
 QTEST_MAIN(TestMulGo)

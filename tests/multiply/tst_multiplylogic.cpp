@@ -178,6 +178,11 @@ void TestMultiplyLogic::timesSteps_data() {
         << QStringList{"Text11=9 wrong", "Text11=1", "Text15=32767 wrong", "Text15=-32768 wrong", "Text15=8",
                        "Text12=-9 wrong", "Text12=9", "Text16=3276 wrong", "Text16=8", "Text13=9",
                        "Text14=-3277 wrong", "Text14=8"};
+    // Each wrong entry below differs from the right one by a multiple of 2^16 once multiplied by ten,
+    // so a check worked in 16 bits would take it as right.
+    QTest::newRow("999 x 9 carries and thousands equal to the right ones only in 16 bits") << 999 << 9
+        << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text16=-32760 wrong", "Text16=8",
+                       "Text13=9", "Text14=-32760 wrong", "Text14=8"};
 }
 
 void TestMultiplyLogic::timesSteps() {
@@ -199,6 +204,9 @@ void TestMultiplyLogic::times2Steps_data() {
     QTest::newRow("wrong hundreds, carry too large") << 99 << 9
         << QStringList{"Text11=1", "Text15=32767 wrong", "Text15=8", "Text12=9", "Text13=9 wrong", "Text13=32767 wrong",
                        "Text13=8"};
+    // A hundred times 16392, or ten times -32760, is the right product again once wrapped to 16 bits.
+    QTest::newRow("99 x 9 carry and hundreds equal to the right ones only in 16 bits") << 99 << 9
+        << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text13=16392 wrong", "Text13=8"};
 }
 
 void TestMultiplyLogic::times2Steps() {
@@ -228,6 +236,13 @@ void TestMultiplyLogic::t22Steps_data() {
         << QStringList{"Text11=4", "Text15=2 wrong", "Text15=3277 wrong", "Text15=1", "Text12=9", "Text13=2", "text10=0",
                        "text4=4", "Text16=0 wrong", "Text16=1", "text1=9", "Text14=32767 wrong", "Text14=2", "text20=4",
                        "text19=3", "Text24=-1 wrong", "Text24=1", "text18=2", "Text25=1", "Text21=3"};
+    // Ten times -32767, a hundred times 16386 and a thousand times 8194 wrap in 16 bits to ten, a hundred
+    // and a thousand times the right entry.
+    QTest::newRow("42 x 77 entries equal to the right ones only in 16 bits") << 42 << 77
+        << QStringList{"Text11=4", "Text15=-32767 wrong", "Text15=1", "Text12=9", "Text13=16386 wrong", "Text13=2",
+                       "text10=0", "text4=4", "Text16=-32767 wrong", "Text16=1", "text1=9", "Text14=8194 wrong",
+                       "Text14=2", "text20=4", "text19=3", "Text24=-32767 wrong", "Text24=1", "text18=2",
+                       "Text25=-32767 wrong", "Text25=1", "Text21=3"};
 }
 
 void TestMultiplyLogic::t22Steps() {
@@ -265,6 +280,15 @@ void TestMultiplyLogic::t32Steps_data() {
                        "Text29=8", "text20=1", "text19=0", "Text24=2147483647 wrong", "Text24=1", "text18=9",
                        "Text25=-2147483648 wrong", "Text25=1", "Text21=8", "Text23=214748365 wrong", "Text23=1",
                        "Text22=214749 wrong", "Text22=-2147483648 wrong", "Text22=9"};
+    // The partial products' carries and top digits equal to the right ones once ten times them is
+    // wrapped to 16 bits, the sum row's once ten (or ten thousand) times them is wrapped to 32 bits.
+    QTest::newRow("999 x 99 entries equal to the right ones only in 16 or 32 bits") << 999 << 99
+        << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text30=-32760 wrong", "Text30=8",
+                       "Text13=9", "Text28=-32760 wrong", "Text28=8", "text10=0", "text4=1", "Text16=-32760 wrong",
+                       "Text16=8", "text1=9", "Text31=-32760 wrong", "Text31=8", "Text14=9", "Text29=-32760 wrong",
+                       "Text29=8", "text20=1", "text19=0", "Text24=-2147483647 wrong", "Text24=1", "text18=9",
+                       "Text25=-2147483647 wrong", "Text25=1", "Text21=8", "Text23=-2147483647 wrong", "Text23=1",
+                       "Text22=268435465 wrong", "Text22=9"};
 }
 
 void TestMultiplyLogic::t32Steps() {

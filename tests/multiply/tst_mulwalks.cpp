@@ -42,6 +42,10 @@ void TestMulWalks::walk_data() {
         {"wrong: a carry of 0, a number too large for an entry", 105, 2,
          {"Text11=5 wrong", "Text11=0", "Text15=0 wrong", "Text15=40000 wrong", "Text15=1", "Text12=1",
           "Text13=3277 wrong", "Text13=2"}},
+        // 65537 is 1 once wrapped to 16 bits, and ten times -32760 is 80: neither may be taken as right.
+        {"wrong: numbers equal to the right ones only once wrapped to 16 bits", 999, 9,
+         {"Text11=65537 wrong", "Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text16=8", "Text13=9",
+          "Text14=8"}},
     });
     addRows("times2", {
         {"20 x 4 two digits, no hundreds", 20, 4, {"Text11=0", "Text12=8"}},
@@ -64,6 +68,10 @@ void TestMulWalks::walk_data() {
          {"Text11=4", "Text15=2 wrong", "Text15=1", "Text12=9", "Text13=2", "text10=00 cleared", "text10=0",
           "text4=4", "Text16=32767 wrong", "Text16=1", "text1=9", "Text14=2", "text20=9 wrong", "text20=4",
           "text19=3", "Text24=1", "text18=2", "Text25=0 wrong", "Text25=1", "Text21=3"}},
+        // A hundred times 16386 is 200 once wrapped to 16 bits.
+        {"wrong: a hundreds digit equal to the right one only in 16 bits", 42, 77,
+         {"Text11=4", "Text15=1", "Text12=9", "Text13=16386 wrong", "Text13=2", "text10=0", "text4=4", "Text16=1",
+          "text1=9", "Text14=2", "text20=4", "text19=3", "Text24=1", "text18=2", "Text25=1", "Text21=3"}},
     });
     addRows("t32", {
         {"111 x 11 shortest product", 111, 11,
@@ -88,6 +96,13 @@ void TestMulWalks::walk_data() {
           "text4=1", "Text16=8", "text1=9", "Text31=8", "Text14=9", "Text29=8", "text20=40000 wrong", "text20=1",
           "text19=0", "Text24=1", "text18=9", "Text25=1", "Text21=8", "Text23=214748365 wrong", "Text23=1",
           "Text22=2147483648 wrong", "Text22=8 wrong", "Text22=9"}},
+        // 65544 and 65537 are 8 and 1 once wrapped to 16 bits, 4294967305 is 9 once wrapped to 32, and
+        // ten thousand times 268435465 is ten thousand times 9 in 32 bits.
+        {"wrong: numbers equal to the right ones only once wrapped", 999, 99,
+         {"Text11=1", "Text15=8", "Text12=9", "Text30=8", "Text13=9", "Text28=65544 wrong", "Text28=8", "text10=0",
+          "text4=1", "Text16=8", "text1=9", "Text31=8", "Text14=9", "Text29=8", "text20=65537 wrong", "text20=1",
+          "text19=0", "Text24=1", "text18=9", "Text25=1", "Text21=8", "Text23=1", "Text22=4294967305 wrong",
+          "Text22=268435465 wrong", "Text22=9"}},
     });
 }
 
