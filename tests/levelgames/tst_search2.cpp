@@ -118,13 +118,18 @@ void TestSearch2::operationsFromPairMenu() {
     QFETCH(QString, button);
     QFETCH(QString, sign);
     QFETCH(int, back);
+    auto corner = [](search2& screen) { const QImage image = screen.image(); return image.pixelColor(4, image.height() - 4).rgb() & 0xFFFFFF; };
+    // While the names are asked the screen is still light cyan: the operation's colour comes after them.
+    QList<QRgb> whileAsked;
+    platform().whileShown = [&](const ScriptedPlatform::Box&) { whileAsked << corner(form<search2>()); };
     search2& f = openGame(platform(), qPrintable(button));
+    platform().whileShown = nullptr;
+    QCOMPARE(whileAsked, (QList<QRgb>{QColor(0xC0, 0xFF, 0xFF).rgb() & 0xFFFFFF, QColor(0xC0, 0xFF, 0xFF).rgb() & 0xFFFFFF}));
     QVERIFY(f.isVisible() && f.active());
     for (int i = 0; i < 15; ++i) QCOMPARE(f.c("operation", i).caption(), sign);
     // Around the light-blue board the screen takes the operation's colour.
     const QImage image = f.image();
-    QCOMPARE(image.pixelColor(4, image.height() - 4).rgb() & 0xFFFFFF,
-             QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF).rgb() & 0xFFFFFF);
+    QCOMPARE(corner(f), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF).rgb() & 0xFFFFFF);
     QCOMPARE(image.pixelColor(67, 70).rgb() & 0xFFFFFF, QColor(0xC0, 0xC0, 0xFF).rgb() & 0xFFFFFF);
 }
 
