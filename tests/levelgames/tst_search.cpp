@@ -360,12 +360,21 @@ void TestSearch::tileHeldWhenTheLevelEndsIsNotLaid() {
     Drag held(f.c("operation", 0));
     const QPointF over = cellMiddle({1, 4});
     held.moveTo(f, QPoint(qRound(over.x()) - 240, qRound(over.y()) - 240));
-    platform().answer(vbYes, QStringLiteral("Your time has run out!! Do you want to try again ?"));
+    const QString timeUp = QStringLiteral("Your time has run out!! Do you want to try again ?");
+    // Let go while the pupil is asked: the level is over, so the tile must not be laid.
+    bool laidWhileAsked = true;
+    platform().whileShown = [&](const ScriptedPlatform::Box& box) {
+        if (box.text != timeUp) return;
+        held.release();
+        laidWhileAsked = f.c("operation", 0).left() != pileLeft - 240 || !f.c("operation", 0).enabled();
+    };
+    platform().answer(vbYes, timeUp);
     dealPlainBoard(platform());
     platform().answerOk(mustFind3);
     for (int i = 0; i < 120; ++i) f.c("Timer1").fireTimer();
-    held.release();  // on the new level's board: the old drag is over
+    platform().whileShown = nullptr;
     QVERIFY(platform().scriptUsed());
+    QVERIFY(!laidWhileAsked);
     QCOMPARE(f.c("operation", 0).left(), pileLeft - 240);
     QVERIFY(f.c("operation", 0).enabled());
     QVERIFY(!f.c("equals", 0).visible());
