@@ -59,6 +59,7 @@ private Q_SLOTS:
     void cancelTakesBackAHalfLaidPair();
     void levelLostOnTime();
     void tileHeldWhenTheLevelEndsIsNotLaid();
+    void exitDuringPlayStoresNothing_data();
     void exitDuringPlayStoresNothing();
     void eitherWayRound_data();
     void eitherWayRound();
@@ -381,7 +382,14 @@ void TestSearch::tileHeldWhenTheLevelEndsIsNotLaid() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
 }
 
+void TestSearch::exitDuringPlayStoresNothing_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestSearch::exitDuringPlayStoresNothing() {
+    QFETCH(bool, closeButton);
     Module1.leveldivsearch = CellValue::text(QStringLiteral("2"));
     platform().answer(vbNo, levelOfferText(3));
     search& f = openFromMenu("Command8", "divmenu");
@@ -389,10 +397,11 @@ void TestSearch::exitDuringPlayStoresNothing() {
     platform().answerOk(mustFind3);
     click(f.c("Command1"));
     QPointer<QTimer> clock = f.c("Timer1").qtimer();
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(!clock || !clock->isActive());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->isVisible());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
     QCOMPARE(Module1.leveldivsearch, CellValue::text(QStringLiteral("2")));
 }
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void rightSumScoresAndPassesTheTurn();
     void wrongSumOnlyPassesTheTurn();
     void gameWonAndAnotherBegun();
+    void exitAsksBothNamesAgain_data();
     void exitAsksBothNamesAgain();
     void screenshot();
 };
@@ -277,11 +280,22 @@ void TestSearch2::gameWonAndAnotherBegun() {
     QVERIFY(FormRuntime::get().form(QStringLiteral("pairmenu"))->isVisible());
 }
 
+void TestSearch2::exitAsksBothNamesAgain_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestSearch2::exitAsksBothNamesAgain() {
+    QFETCH(bool, closeButton);
     search2& f = openGame(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
-    click(f.c("exit"));
+    QPointer<QTimer> clock = f.c("Timer1").qtimer();
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
+    QVERIFY(!clock || !clock->isActive());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("pairmenu"))->active());
     QVERIFY(f.player1name.isEmpty() && f.player2name.isEmpty());
     platform().type(QStringLiteral("Cy"), prompt1);
     platform().type(QStringLiteral("Di"), prompt2);
