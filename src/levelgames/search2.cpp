@@ -4,6 +4,9 @@
 #include "common/numbers.h"
 #include "record/module1.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace quillory {
 
 using namespace ui;
@@ -13,11 +16,10 @@ constexpr int gamePairs = 15;  // a game ends after at most seven right sums
 constexpr Colour yellow = 0x00FFFF;
 constexpr Colour green = 0x00FF00;
 
-// The screen's colour for each operation, light cyan for any other.
-Colour kindColour(SearchKind kind) {
-    static const Colour colours[] = {0xC0C000, 0xFF8080, 0x00C000, 0x00C0C0};
-    return kind >= 1 && kind <= 4 ? colours[kind - 1] : 0xFFFFC0;
-}
+constexpr Colour lightCyan = 0xFFFFC0;  // until the operation is known
+
+// The screen's colour for each operation.
+const Colour kindColours[] = {0xC0C000, 0xFF8080, 0x00C000, 0x00C0C0};
 
 QString askname(const QString& prompt) {
     QString name;
@@ -46,8 +48,7 @@ FormDesign search2::design() const {
         timer("Timer1").every(1000).disabled(),
     };
     for (ControlDesign& row : boardRows()) rows.push_back(row);
-    // The operation's colour is the screen's from the start: the menu sets it before the screen loads.
-    return formDesign("Sum Search").at(600, 600).client(11910, 8520).back(kindColour(Module1.searchkind)).with(std::move(rows));
+    return formDesign("Sum Search").at(600, 600).client(11910, 8520).back(lightCyan).with(std::move(rows));
 }
 
 void search2::Form_Load() {
@@ -69,8 +70,20 @@ void search2::Form_Activate() {
         player2name = askname(QStringLiteral("Player 2 please enter your name (maximum 8 letters)."));
     shownames();
     sumstowin = 4;
-    captionTiles(Module1.searchkind);
+    const SearchKind kind = Module1.searchkind;
+    if (kind >= 1 && kind <= 4) {
+        captionTiles(kind);
+        paintback(kindColours[kind - 1]);
+    }
     c("Command1").setEnabled(true);
+}
+
+void search2::paintback(Colour colour) {
+    QWidget* w = window();
+    if (!w) return;
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    w->setPalette(pal);
 }
 
 void search2::Command1_Click() {

@@ -37,6 +37,8 @@ private:
     const char* sumlabel(int player) const { return player == 1 ? "pl1score" : "pl2score"; }
     void shownames();
     void colourturn();
+    // The screen's background behind the board, as the operation names it.
+    void paintback(ui::Colour colour);
     TurnClock clock_;
 };
 

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void raceEndsInsideAWrongAnswerAndNo();
     void raceEndsWhileTheThreeWrongMessageIsOpen();
     void levelsFrom25OnKeepSixtyMilliseconds();
+    void exitStopsTheRace_data();
     void exitStopsTheRace();
     void screenshot();
 };
@@ -285,16 +286,25 @@ void TestFactor::levelsFrom25OnKeepSixtyMilliseconds() {
     QCOMPARE(f.c("compmover").interval(), 60);
 }
 
+void TestFactor::exitStopsTheRace_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestFactor::exitStopsTheRace() {
+    QFETCH(bool, closeButton);
     factor& f = openFromMenu();
     start(f, platform(), 12);
     answer(f, QStringLiteral("2"));
     QPointer<QTimer> clock = f.c("compmover").qtimer();
     QVERIFY(clock && clock->isActive());
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(!clock || !clock->isActive());
     QVERIFY(Module1.levelfactor.isEmpty());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
     // The next visit starts on a fresh screen.
     click(FormRuntime::get().form(QStringLiteral("divmenu"))->c("Command9"));
     QVERIFY(f.c("start").enabled());

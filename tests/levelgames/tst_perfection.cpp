@@ -66,6 +66,7 @@ private Q_SLOTS:
     void zeroProductsAndRefusedText();
     void wrongProductInTheLastCellEndsTheGo();
     void noLimitFromLevel17();
+    void exitDuringAGo_data();
     void exitDuringAGo();
     void screenshot();
 };
@@ -248,16 +249,25 @@ void TestPerfection::noLimitFromLevel17() {
     for (int k = 0; k < 5; ++k) QCOMPARE(f.c("Questions", k + 1).caption(), QString::number(5 + k));
 }
 
+void TestPerfection::exitDuringAGo_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestPerfection::exitDuringAGo() {
+    QFETCH(bool, closeButton);
     Module1.levelperfection = CellValue::number(2);
     platform().answer(vbNo, levelOfferText(3));
     perfection& f = openFromMenu();
     start(f, platform());
     answerCell(f, true);
     QPointer<QTimer> clock = f.c("Timer1").qtimer();
-    click(f.c("Command13"));
+    if (closeButton) f.window()->close();
+    else click(f.c("Command13"));
     QVERIFY(!f.loaded());
     QVERIFY(!clock || !clock->isActive());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->active());
     QCOMPARE(Module1.levelperfection, CellValue::number(2));
     platform().answer(vbNo, levelOfferText(3));
     click(FormRuntime::get().form(QStringLiteral("mulmenu"))->c("Command9"));

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void cancelTakesBackAHalfLaidPair();
     void levelLostOnTime();
     void tileHeldWhenTheLevelEndsIsNotLaid();
+    void exitDuringPlayStoresNothing_data();
     void exitDuringPlayStoresNothing();
     void eitherWayRound_data();
     void eitherWayRound();
@@ -360,19 +361,35 @@ void TestSearch::tileHeldWhenTheLevelEndsIsNotLaid() {
     Drag held(f.c("operation", 0));
     const QPointF over = cellMiddle({1, 4});
     held.moveTo(f, QPoint(qRound(over.x()) - 240, qRound(over.y()) - 240));
-    platform().answer(vbYes, QStringLiteral("Your time has run out!! Do you want to try again ?"));
+    const QString timeUp = QStringLiteral("Your time has run out!! Do you want to try again ?");
+    // Let go while the pupil is asked: the level is over, so the tile must not be laid.
+    bool laidWhileAsked = true;
+    platform().whileShown = [&](const ScriptedPlatform::Box& box) {
+        if (box.text != timeUp) return;
+        held.release();
+        laidWhileAsked = f.c("operation", 0).left() != pileLeft - 240 || !f.c("operation", 0).enabled();
+    };
+    platform().answer(vbYes, timeUp);
     dealPlainBoard(platform());
     platform().answerOk(mustFind3);
     for (int i = 0; i < 120; ++i) f.c("Timer1").fireTimer();
-    held.release();  // on the new level's board: the old drag is over
+    platform().whileShown = nullptr;
     QVERIFY(platform().scriptUsed());
+    QVERIFY(!laidWhileAsked);
     QCOMPARE(f.c("operation", 0).left(), pileLeft - 240);
     QVERIFY(f.c("operation", 0).enabled());
     QVERIFY(!f.c("equals", 0).visible());
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
 }
 
+void TestSearch::exitDuringPlayStoresNothing_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestSearch::exitDuringPlayStoresNothing() {
+    QFETCH(bool, closeButton);
     Module1.leveldivsearch = CellValue::text(QStringLiteral("2"));
     platform().answer(vbNo, levelOfferText(3));
     search& f = openFromMenu("Command8", "divmenu");
@@ -380,10 +397,11 @@ void TestSearch::exitDuringPlayStoresNothing() {
     platform().answerOk(mustFind3);
     click(f.c("Command1"));
     QPointer<QTimer> clock = f.c("Timer1").qtimer();
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(!clock || !clock->isActive());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->isVisible());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
     QCOMPARE(Module1.leveldivsearch, CellValue::text(QStringLiteral("2")));
 }
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -62,6 +64,7 @@ private Q_SLOTS:
     void rightSumScoresAndPassesTheTurn();
     void wrongSumOnlyPassesTheTurn();
     void gameWonAndAnotherBegun();
+    void exitAsksBothNamesAgain_data();
     void exitAsksBothNamesAgain();
     void screenshot();
 };
@@ -118,13 +121,18 @@ void TestSearch2::operationsFromPairMenu() {
     QFETCH(QString, button);
     QFETCH(QString, sign);
     QFETCH(int, back);
+    auto corner = [](search2& screen) { const QImage image = screen.image(); return image.pixelColor(4, image.height() - 4).rgb() & 0xFFFFFF; };
+    // While the names are asked the screen is still light cyan: the operation's colour comes after them.
+    QList<QRgb> whileAsked;
+    platform().whileShown = [&](const ScriptedPlatform::Box&) { whileAsked << corner(form<search2>()); };
     search2& f = openGame(platform(), qPrintable(button));
+    platform().whileShown = nullptr;
+    QCOMPARE(whileAsked, (QList<QRgb>{QColor(0xC0, 0xFF, 0xFF).rgb() & 0xFFFFFF, QColor(0xC0, 0xFF, 0xFF).rgb() & 0xFFFFFF}));
     QVERIFY(f.isVisible() && f.active());
     for (int i = 0; i < 15; ++i) QCOMPARE(f.c("operation", i).caption(), sign);
     // Around the light-blue board the screen takes the operation's colour.
     const QImage image = f.image();
-    QCOMPARE(image.pixelColor(4, image.height() - 4).rgb() & 0xFFFFFF,
-             QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF).rgb() & 0xFFFFFF);
+    QCOMPARE(corner(f), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF).rgb() & 0xFFFFFF);
     QCOMPARE(image.pixelColor(67, 70).rgb() & 0xFFFFFF, QColor(0xC0, 0xC0, 0xFF).rgb() & 0xFFFFFF);
 }
 
@@ -272,11 +280,22 @@ void TestSearch2::gameWonAndAnotherBegun() {
     QVERIFY(FormRuntime::get().form(QStringLiteral("pairmenu"))->isVisible());
 }
 
+void TestSearch2::exitAsksBothNamesAgain_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestSearch2::exitAsksBothNamesAgain() {
+    QFETCH(bool, closeButton);
     search2& f = openGame(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
-    click(f.c("exit"));
+    QPointer<QTimer> clock = f.c("Timer1").qtimer();
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
+    QVERIFY(!clock || !clock->isActive());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("pairmenu"))->active());
     QVERIFY(f.player1name.isEmpty() && f.player2name.isEmpty());
     platform().type(QStringLiteral("Cy"), prompt1);
     platform().type(QStringLiteral("Di"), prompt2);
