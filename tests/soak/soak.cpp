@@ -329,8 +329,10 @@ void Soak::closeWindow(Form& form) {
 }
 
 // Every registered form, so that screens deep behind a game are soaked too.
-// Shown over the active form, as a box-like screen would be: whatever it does
-// to leave, a screen is still there below it.
+// Shown over the screen at the bottom, as a box-like screen would be: whatever
+// way it leaves by, a screen is still below it. Forms shown over that screen
+// go first: the program never stacks a screen on a box-like one, and a menu
+// stacked on the best-times board would show the board over itself again.
 void Soak::openByName(Form* over) {
     auto& rt = FormRuntime::get();
     const QStringList names = rt.formNames();
@@ -339,7 +341,18 @@ void Soak::openByName(Form* over) {
     last_ = QStringLiteral("open %1 by name").arg(name);
     if (!target || target->loaded()) return;
     ++figures_.opened;
-    if (over && over->loaded()) target->ShowOver(*over);
+    auto below = [&rt](Form* f) -> Form* {
+        QWidget* parent = f->window() ? f->window()->parentWidget() : nullptr;
+        for (Form* g : rt.loadedForms())
+            if (parent && g->window() == parent) return g;
+        return nullptr;
+    };
+    Form* screen = over;
+    while (screen && below(screen)) screen = below(screen);
+    for (Form* f : rt.loadedForms())
+        if (f != screen && below(f) && !rt.ended()) f->Unload();
+    if (rt.ended()) return;
+    if (screen && screen->loaded()) target->ShowOver(*screen);
     else target->Show();
 }
 
