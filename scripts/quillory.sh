@@ -2,9 +2,15 @@
 # Sets up a Debian 12 machine, builds quillory, then starts it (run), runs
 # every test (test), or builds it again in build-asan with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs every test and the soak there, stopping at
-# the first report (asan). Usage: bash scripts/quillory.sh run|test|asan
+# the first report (asan). Usage: bash scripts/quillory.sh run [folder] | test | asan
+#
+# The trainer saves and loads pupil files in its working folder: the folder
+# given after run, or else a quillory folder in the user's documents folder.
+# Either is made when missing.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")/.."
+repo=$PWD
 
 what=${1:-run}
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-comic-neue fonts-liberation fonts-dejavu-core)
@@ -44,7 +50,23 @@ runtests() {
 
 case "$what" in
 run)
-    exec build/quillory
+    if [ $# -ge 2 ]; then
+        pupils=$2
+        case "$pupils" in /*) ;; *) pupils="$caller/$pupils" ;; esac
+    else
+        documents=""
+        command -v xdg-user-dir >/dev/null 2>&1 && documents=$(xdg-user-dir DOCUMENTS 2>/dev/null || true)
+        [ -n "$documents" ] && [ "$documents" != "$HOME" ] || documents="$HOME/Documents"
+        pupils="$documents/quillory"
+    fi
+    mkdir -p "$pupils"
+    # Qt warns on every start when the session gives no runtime folder.
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        runtime="${TMPDIR:-/tmp}/runtime-$(id -un)"
+        if mkdir -p -m 700 "$runtime" 2>/dev/null; then export XDG_RUNTIME_DIR=$runtime; fi
+    fi
+    cd "$pupils"
+    exec "$repo/build/quillory"
     ;;
 test)
     runtests
@@ -57,7 +79,7 @@ asan)
     runtests
     ;;
 *)
-    echo "usage: bash scripts/quillory.sh run|test|asan" >&2
+    echo "usage: bash scripts/quillory.sh run [folder] | test | asan" >&2
     exit 2
     ;;
 esac

@@ -18,7 +18,7 @@ FormDesign FileDialog::design() const {
         label("lblfiletype").text("File Type:").at(240, 2880, 1095, 255).back(sysWindow),
         comboBox("cbofiletype").at(240, 3120, 2655, 300).tab(2),
         label("lbldirectories").text("Directories").at(3360, 240, 1215, 255).back(sysWindow),
-        label("lbldirname").at(3360, 480, 1215, 255).back(sysWindow),
+        label("lbldirname").at(3360, 480, 1215, 255).back(sysWindow).elided(),
         listBox("dirdirectory").at(3240, 840, 2755, 1830).back(look_.folderBack).fore(look_.folderFore).tab(3),
         label("lbldrive").text("Drive :").at(3240, 2880, 1095, 255).back(sysWindow),
         comboBox("drvdrive").at(3240, 3120, 2775, 315).tab(4),

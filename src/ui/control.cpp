@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include "ui/drag.h"
 #include "ui/runtime.h"
 #include "ui/widgets.h"
 
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace quillory::ui {
@@ -93,7 +95,9 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
     : QObject(parent), form_(form), name_(d.name), index_(d.index), kind_(d.kind), enabled_(d.enabled),
       visible_(d.visible), back_(d.backColour), fore_(d.foreColour), fill_(d.fillColour),
       borderColour_(d.borderColour), font_(d.fontSpec), interval_(d.interval), left_(d.left), top_(d.top),
-      width_(d.width), height_(d.height), tabIndex_(d.tabIndex), isDefault_(d.isDefault), isCancel_(d.isCancel), group_(d.group) {
+      width_(d.width), height_(d.height), tabIndex_(d.tabIndex), isDefault_(d.isDefault), isCancel_(d.isCancel), group_(d.group),
+      dragAuto_(d.dragAutomatic), scrollMin_(d.scrollMin), scrollMax_(d.scrollMax), smallChange_(d.smallChange),
+      largeChange_(d.largeChange) {
     QWidget* w = nullptr;
     switch (kind_) {
     case ControlKind::Label: {
@@ -102,6 +106,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         label->setWordWrap(true);
         label->setAlignment(toQt(d.alignment) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
+        if (d.elide) label->setElided(true);
         if (d.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
@@ -174,13 +179,23 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         break;
     }
     case ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new ListWidget(parent);
         list->addItems(d.items);
         connect(list, &QListWidget::currentRowChanged, this, [this] {
             if (!settingValue_) fireClick();
         });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] { fireDblClick(); });
         w = list;
+        break;
+    }
+    case ControlKind::HScrollBar: {
+        auto* bar = new QScrollBar(Qt::Horizontal, parent);
+        bar->setRange(scrollMin_, scrollMax_);
+        bar->setSingleStep(smallChange_);
+        bar->setPageStep(largeChange_);
+        bar->setValue(d.value);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { fireChange(); });
+        w = bar;
         break;
     }
     }
@@ -191,6 +206,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
     w->setEnabled(enabled_);
     w->setVisible(visible_);
     if (tabIndex_ < 0 || kind_ == ControlKind::Label || kind_ == ControlKind::Picture) w->setFocusPolicy(Qt::NoFocus);
+    if (kind_ != ControlKind::Shape && kind_ != ControlKind::Line) DragTracker::get().watch(*this);
 }
 
 Control::~Control() = default;
@@ -215,7 +231,7 @@ QString Control::caption() const {
 void Control::setCaption(const QString& caption) {
     if (!widget_) return;
     switch (kind_) {
-    case ControlKind::Label: static_cast<QLabel*>(widget_.data())->setText(caption); break;
+    case ControlKind::Label: static_cast<LabelWidget*>(widget_.data())->setCaption(caption); break;
     case ControlKind::TextBox: static_cast<QLineEdit*>(widget_.data())->setText(caption); break;
     case ControlKind::Button:
     case ControlKind::CheckBox:
@@ -270,13 +286,13 @@ void Control::setBorderColour(Colour colour) {
 }
 
 void Control::setFontSize(double points) {
-    if (font_.family.isEmpty()) font_ = form_.design().fontSpec;
+    if (font_.family.isEmpty()) font_ = form_.fontSpec();
     font_.points = points;
     applyFont();
 }
 
 void Control::setFontBold(bool isBold) {
-    if (font_.family.isEmpty()) font_ = form_.design().fontSpec;
+    if (font_.family.isEmpty()) font_ = form_.fontSpec();
     font_.bold = isBold;
     applyFont();
 }
@@ -324,11 +340,19 @@ void Control::applyColours() {
 }
 
 int Control::value() const {
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) return bar->value();
     if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) return b->isChecked() ? 1 : 0;
     return 0;
 }
 
 void Control::setValue(int value) {
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) {
+        bar->setValue(value);
+        // Painted now, not when the event loop next turns: a swing set by a
+        // timer is seen at each tick, also when a handler goes on to pause.
+        if (bar->isVisible()) bar->repaint();
+        return;
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) {
         if (kind_ == ControlKind::OptionButton && value) {
             for (Control* other : form_.controls())
@@ -337,6 +361,22 @@ void Control::setValue(int value) {
         }
         b->setChecked(value != 0);
     }
+}
+
+void Control::setRange(int lowest, int highest) {
+    scrollMin_ = lowest;
+    scrollMax_ = highest;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) bar->setRange(lowest, highest);
+}
+
+void Control::setSmallChange(int step) {
+    smallChange_ = step;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) bar->setSingleStep(step);
+}
+
+void Control::setLargeChange(int step) {
+    largeChange_ = step;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) bar->setPageStep(step);
 }
 
 void Control::setInterval(int ms) {
@@ -400,7 +440,8 @@ bool Control::canTakeFocus() const {
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::ComboBox:
-    case ControlKind::ListBox: return enabled_ && visible_ && widget_;
+    case ControlKind::ListBox:
+    case ControlKind::HScrollBar: return enabled_ && visible_ && widget_;
     default: return false;
     }
 }
@@ -427,6 +468,8 @@ void Control::kill() {
     onKeyPress = nullptr;
     onChange = nullptr;
     onTimer = nullptr;
+    onDragDrop = nullptr;
+    onDragOver = nullptr;
 }
 
 namespace {

@@ -2,11 +2,15 @@
 
 #include "ui/random.h"
 #include "ui/runtime.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -26,11 +30,48 @@ QWidget* dialogParent() {
     return active ? active->window() : nullptr;
 }
 QString titleOr(const QString& title) { return title.isEmpty() ? applicationTitle : title; }
+
+// Boxes speak to a pupil: the forms' own family at a size a child reads easily.
+QFont boxFont() {
+    FontSpec spec = FormDesign().fontSpec;
+    spec.points = 12;
+    return toQFont(spec, spec);
+}
+
+// A Yes/No box has no Cancel, so it waits for an answer: its window's close
+// button and Escape do nothing. Closing "Do you want to save?" must not count
+// as No and end the program with the record unsaved.
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(QWidget* parent, bool mustAnswer) : QMessageBox(parent), mustAnswer_(mustAnswer) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (mustAnswer_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (mustAnswer_ && !clickedButton()) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool mustAnswer_;
+};
 }  // namespace
 
 int QtPlatform::messageBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
-    QMessageBox box(dialogParent());
+    MessageBox box(dialogParent(), buttons == Buttons::YesNo);
     box.setWindowTitle(titleOr(title));
+    box.setFont(boxFont());
+    // A name a pupil typed may be part of the text: it is shown, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -50,9 +91,20 @@ int QtPlatform::messageBox(const QString& text, Buttons buttons, Icon icon, cons
 }
 
 QString QtPlatform::inputBox(const QString& prompt, const QString& title) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), titleOr(title), prompt, QLineEdit::Normal, {}, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(titleOr(title));
+    dialog.setFont(boxFont());
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setLabelText(prompt);
+    if (auto* label = dialog.findChild<QLabel*>()) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(false);
+    }
+    // Room for the prompt on one line, and for a full name.
+    const QFontMetrics metrics(dialog.font());
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMinimumWidth(qMax(metrics.horizontalAdvance(prompt), metrics.averageCharWidth() * 30));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void QtPlatform::beep() { QApplication::beep(); }
@@ -67,7 +119,10 @@ double QtPlatform::nextRandom() { return fraction(splitmix(state_)); }
 
 double QtPlatform::clock() { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e9; }
 
+// The screen first shows what the handler set before it paused; then nothing
+// runs, no key, click or tick, until the time has passed.
 void QtPlatform::pause(double seconds) {
+    for (Form* form : FormRuntime::get().loadedForms()) form->Refresh();
     if (seconds > 0) QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
 }
 

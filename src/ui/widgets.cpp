@@ -134,6 +134,46 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void LabelWidget::setCaption(const QString& caption) {
+    setText(caption);
+    if (elided_) setToolTip(caption);
+}
+
+void LabelWidget::setElided(bool elided) {
+    elided_ = elided;
+    setWordWrap(!elided);
+    setToolTip(elided ? text() : QString());
+    update();
+}
+
+QString LabelWidget::shownText() const {
+    if (!elided_) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width() - 2 * margin());
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+    if (!elided_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                     static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
+}
+
+void ListWidget::focusInEvent(QFocusEvent* event) {
+    // Qt makes the first row current when a list without one takes the focus.
+    const bool noRow = currentRow() < 0;
+    {
+        const QSignalBlocker quiet(this);
+        QListWidget::focusInEvent(event);
+        if (noRow && currentRow() >= 0) setCurrentRow(-1);
+    }
+    viewport()->update();
+}
+
 void LabelWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked) clicked();
 }

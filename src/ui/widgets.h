@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -37,16 +38,38 @@ private:
 };
 
 // A label: caption, alignment, border, optional transparent back; clickable.
+// An elided label keeps to one line: a caption too wide for it (a long folder
+// path) is shortened in the middle with "…", and the whole caption is its tooltip.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:
     explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
+    void setCaption(const QString& caption);
+    void setElided(bool elided);
+    // The text as painted.
+    QString shownText() const;
     std::function<void()> clicked;
     std::function<void()> doubleClicked;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool elided_ = false;
+};
+
+// A list box. Taking the focus chooses no row: only a click or a key moving
+// through the list does, so a list that is tabbed into (or first in the tab
+// order) never fires its click on its own.
+class ListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListWidget(QWidget* parent) : QListWidget(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 // A command button whose caption wraps at blanks onto further lines when it is

@@ -2,6 +2,12 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
+#include "ui/fonts.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -11,15 +17,18 @@ class TestMainMenu : public test::ScreenTest {
 private Q_SLOTS:
 
     void startShowsCoverAloneAndItsButtonOpensTheMenu();
+    void theTitlePictureFitsTheWindow();
     void newWithANameOpensTheRecord_data();
     void newWithANameOpensTheRecord();
     void newResetsExactlyTheListedCells();
     void exitWithoutARecordEndsAtOnce();
     void exitWithARecordAsksToSave();
+    void closingTheSaveQuestionIsNoAnswer();
     void menuComingBackDisablesNewAndLoadAgain();
     void thePicturesOpenTheTopicMenus_data();
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
+    void screenshots();
 
 private:
     mainmenu& openMenu() {
@@ -41,6 +50,24 @@ void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {
     QVERIFY(menu.isVisible() && menu.active());
     for (const char* name : {"Command1", "Command2", "Command3"}) QVERIFY(menu.c(name).enabled());
     QCOMPARE(menu.window()->size(), QSize(px(11910), px(8520)));
+}
+
+// The title picture's box is larger than the window; the quill at its right
+// edge was cut off. Beyond the window's client area there is only sky.
+void TestMainMenu::theTitlePictureFitsTheWindow() {
+    const FormDesign design = form<cover>().design();
+    QImage picture(px(design.pictureWidth), px(design.pictureHeight), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    QSvgRenderer(design.picture).render(&painter, QRectF(picture.rect()));
+    painter.end();
+    const QSize client(px(design.clientWidth), px(design.clientHeight));
+    QVERIFY(picture.width() > client.width() && picture.height() > client.height());
+    // The sky changes only from top to bottom, so each row beyond the client
+    // area is the colour of its own first pixel.
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = y < client.height() ? client.width() : 0; x < picture.width(); ++x)
+            QVERIFY2(picture.pixel(x, y) == picture.pixel(0, y), qPrintable(QStringLiteral("drawing at %1, %2").arg(x).arg(y)));
 }
 
 void TestMainMenu::newWithANameOpensTheRecord_data() {
@@ -111,6 +138,22 @@ void TestMainMenu::exitWithARecordAsksToSave() {
     QVERIFY(platform().quitCalled);
 }
 
+// Closing "Do you want to save?" (its close button or Escape) counted as No and
+// ended the program with the record unsaved.
+void TestMainMenu::closingTheSaveQuestionIsNoAnswer() {
+    mainmenu& menu = openMenu();
+    platform().type(QStringLiteral("Ann"));
+    test::click(menu.c("Command2"));
+    platform().dismiss(QStringLiteral("Do you want to save?"));
+    platform().dismiss(QStringLiteral("Do you want to save?"));
+    platform().answer(vbYes, QStringLiteral("Do you want to save?"));
+    test::click(menu.c("Command1"));
+    QCOMPARE(platform().refusedDismissals, 2);
+    QCOMPARE(platform().shown.size(), 2);  // the name, then the one question that stayed up
+    QVERIFY(!platform().quitCalled);
+    QVERIFY(FormRuntime::get().form(QStringLiteral("Filesave"))->isVisible());
+}
+
 void TestMainMenu::menuComingBackDisablesNewAndLoadAgain() {
     mainmenu& menu = openMenu();
     platform().type(QStringLiteral("Ann"));
@@ -156,6 +199,18 @@ void TestMainMenu::closingTheMenuWindowIsExit() {
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));
     menu.window()->close();
     QVERIFY(platform().quitCalled);
+}
+
+void TestMainMenu::screenshots() {
+    // QUILLORY_SCREENS=<folder> saves the title screen and the menu.
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screens");
+    QDir().mkpath(folder);
+    installFontSubstitutions();
+    startTrainer();
+    QVERIFY(form<cover>().image().save(QDir(folder).filePath(QStringLiteral("cover.png"))));
+    test::click(form<cover>().c("Command1"));
+    QVERIFY(form<mainmenu>().image().save(QDir(folder).filePath(QStringLiteral("mainmenu.png"))));
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -6,7 +6,9 @@
 #include "record/filesystem.h"
 #include "record/pupilfile.h"
 #include "ui/fonts.h"
+#include "ui/widgets.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,9 @@ private Q_SLOTS:
     void cleanup();
 
     void bothDialogsOpenOnTheWorkingFolder();
+    void loadOpensWithNoFileChosen();
+    void saveOpensWithNoFileChosen();
+    void theFolderLabelKeepsALongPathOnOneLine();
     void theNameRulesDecideTheSavedName_data();
     void theNameRulesDecideTheSavedName();
     void anExistingFileIsNotReplacedWithoutALoad();
@@ -128,6 +133,20 @@ private:
         QCOMPARE(box.icon, Icon::None);
         QCOMPARE(box.title, applicationTitle);
     }
+    // A key pressed where the focus fell in the dialog, as the pupil presses it.
+    void pressAtFocus(Form& dialog, Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == dialog.window());
+        QTest::keyClick(focus, key);
+    }
+    // The dialog's window takes the focus, as on the pupil's desktop.
+    void cameUp(Form& dialog) { QVERIFY(QTest::qWaitForWindowActive(dialog.window())); }
+    // No row of the file list chosen and nothing in the name box.
+    void nothingChosen(Form& dialog) {
+        QCOMPARE(dialog.c("txtfilename").text(), QString());
+        QCOMPARE(dialog.c("filfiles").listIndex(), -1);
+        QVERIFY(static_cast<QListWidget*>(dialog.c("filfiles").widget())->selectedItems().isEmpty());
+    }
     QString tmp(const QString& name) const { return QDir(dir_->path()).filePath(name); }
     test::ScriptedPlatform& platform() { return screens_->platform(); }
 
@@ -137,6 +156,7 @@ private:
 };
 
 void TestFileDialogs::init() {
+    screens_.reset();  // a failed cleanup left the last run behind
     dir_ = std::make_unique<QTemporaryDir>();
     oldCurrent_ = QDir::currentPath();
     QDir::setCurrent(dir_->path());
@@ -180,6 +200,77 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
     QCOMPARE(saver.c("filfiles").items(), (QStringList{QStringLiteral("ann.dat"), QStringLiteral("TOM.DAT")}));
     QCOMPARE(saver.fileFolder(), QDir::currentPath());
     QCOMPARE(QDir::currentPath(), QDir(dir_->path()).absolutePath());
+}
+
+// The file list chose its first file as it took the focus on opening, so Enter
+// loaded whichever pupil sorted first.
+void TestFileDialogs::loadOpensWithNoFileChosen() {
+    QCOMPARE(savePupilFile(tmp(QStringLiteral("ann.DAT")), bobsRecord()), QString());
+    writeFile(tmp(QStringLiteral("zoe.DAT")), "x");
+    mainmenu& menu = openMenu();
+    Filesystem& loader = load(menu);
+    cameUp(loader);
+    QVERIFY(loader.c("filfiles").hasFocus());  // the name box is disabled: the list is first
+    nothingChosen(loader);
+    platform().answerOk(selectFirst);
+    pressAtFocus(loader, Qt::Key_Return);
+    lastBoxIsARefusal(selectFirst);
+    QVERIFY(loader.isVisible());
+    QVERIFY(Module1.pupilname.isEmpty());
+    QCOMPARE(int(Module1.pupilactive), 0);
+    // A key moving through the list is a choice.
+    pressAtFocus(loader, Qt::Key_Down);
+    QCOMPARE(loader.c("txtfilename").text(), QStringLiteral("ann.DAT"));
+    pressAtFocus(loader, Qt::Key_Return);
+    QVERIFY(!loader.loaded());
+    QCOMPARE(Module1.pupilname, CellValue::text(QStringLiteral("Bob")));
+}
+
+void TestFileDialogs::saveOpensWithNoFileChosen() {
+    writeFile(tmp(QStringLiteral("ann.DAT")), "somebody's file");
+    mainmenu& menu = newPupil(QStringLiteral("Ann"));
+    Filesave& saver = exitAndSave(menu);
+    cameUp(saver);
+    QVERIFY(saver.c("txtfilename").hasFocus());
+    nothingChosen(saver);
+    platform().answerOk(QStringLiteral("File not selected!"));
+    pressAtFocus(saver, Qt::Key_Return);
+    lastBoxIsARefusal(QStringLiteral("File not selected!"));
+    // Tabbing into the list chooses nothing either.
+    pressAtFocus(saver, Qt::Key_Tab);
+    QVERIFY(saver.c("filfiles").hasFocus());
+    nothingChosen(saver);
+    platform().answerOk(QStringLiteral("File not selected!"));
+    pressAtFocus(saver, Qt::Key_Return);
+    QVERIFY(saver.isVisible());
+    QVERIFY(!platform().quitCalled);
+    QCOMPARE(readFile(tmp(QStringLiteral("ann.DAT"))), QByteArray("somebody's file"));
+    pressAtFocus(saver, Qt::Key_Down);
+    QCOMPARE(saver.c("txtfilename").text(), QStringLiteral("ann.DAT"));
+}
+
+// The path wrapped at its separators and the label showed only its first folder.
+void TestFileDialogs::theFolderLabelKeepsALongPathOnOneLine() {
+    const QString deep = tmp(QStringLiteral("Pupils of class four/Spring term"));
+    QVERIFY(QDir().mkpath(deep));
+    QDir::setCurrent(deep);
+    mainmenu& menu = openMenu();
+    Filesystem& loader = load(menu);
+    const QString path = QDir::toNativeSeparators(deep);
+    auto* label = static_cast<LabelWidget*>(loader.c("lbldirname").widget());
+    QCOMPARE(loader.c("lbldirname").caption(), path);
+    QCOMPARE(label->toolTip(), path);
+    QVERIFY(!label->wordWrap());
+    const QString shown = label->shownText();
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    QVERIFY2(cut > 0, qPrintable(shown));
+    QVERIFY(path.startsWith(shown.left(cut)));
+    QVERIFY(path.endsWith(shown.mid(cut + 1)));
+    QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+    // A short path is shown whole.
+    loader.c("lbldirname").setCaption(QStringLiteral("/"));
+    QCOMPARE(label->shownText(), QStringLiteral("/"));
+    QCOMPARE(label->toolTip(), QStringLiteral("/"));
 }
 
 void TestFileDialogs::theNameRulesDecideTheSavedName_data() {
@@ -519,23 +610,25 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(Module1.currentfile.isEmpty());
 }
 
-// Writes both dialogs over a folder of pupil files to $QUILLORY_SCREENSHOT_DIR.
+// QUILLORY_SCREENS=<folder> saves both dialogs as they open over a long folder of pupil files.
 void TestFileDialogs::screenshots() {
-    const QString shots = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
-    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENSHOT_DIR to write the screenshots");
+    const QString shots = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the dialogs");
+    QDir().mkpath(shots);
     ui::installFontSubstitutions();
-    for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"}) writeFile(tmp(QString::fromUtf8(name)), "x");
-    QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("class/older")));
+    const QString deep = tmp(QStringLiteral("Pupils of class four/Spring term"));
+    QVERIFY(QDir().mkpath(deep + QStringLiteral("/older")));
+    for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"})
+        writeFile(QDir(deep).filePath(QString::fromUtf8(name)), "x");
+    QDir::setCurrent(deep);
     mainmenu& menu = openMenu();
     Filesystem& loader = load(menu);
-    choose(loader.c("filfiles"), QStringLiteral("Bob.Dat"));
-    QVERIFY(loader.image().save(QDir(shots).filePath(QStringLiteral("filesystem.png"))));
+    QVERIFY(loader.image().save(QDir(shots).filePath(QStringLiteral("Filesystem.png"))));
     test::click(loader.c("cmdcancel"));
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     Filesave& saver = exitAndSave(menu);
-    typeName(saver, QStringLiteral("ann"));
-    QVERIFY(saver.image().save(QDir(shots).filePath(QStringLiteral("filesave.png"))));
+    QVERIFY(saver.image().save(QDir(shots).filePath(QStringLiteral("Filesave.png"))));
 }
 
 QTEST_MAIN(TestFileDialogs)

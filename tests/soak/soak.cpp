@@ -1,6 +1,7 @@
 #include "soak.h"
 
 #include "app/trainer.h"
+#include "drag.h"
 #include "record/filedialog.h"
 #include "record/module1.h"
 #include "ui/runtime.h"
@@ -160,7 +161,8 @@ void Soak::send() {
         steadyAt_ = active;
     }
     const int roll = chance_.below(100);
-    if (roll < 35) clickSomewhere(*active, false);
+    if (roll < 12 && !draggable(*active).empty()) dragSomething(*active);
+    else if (roll < 35) clickSomewhere(*active, false);
     else if (roll < 38) clickSomewhere(*active, true);
     else if (roll < 63) pressKey(*active);
     else if (roll < 75) typeNumber(*active);
@@ -223,6 +225,50 @@ void Soak::clickSomewhere(Form& form, bool twice) {
     const QPoint local = target->mapFrom(window, p);
     if (twice) QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, local);
     else QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, local);
+}
+
+std::vector<ui::Control*> Soak::draggable(Form& form) {
+    std::vector<ui::Control*> out;
+    for (ui::Control* c : form.controls())
+        if (c->dragAuto() && c->enabled() && showing(c->widget())) out.push_back(c);
+    return out;
+}
+
+// A control in automatic drag mode pressed, moved a few times (to random
+// points of the form or onto its controls, the timers now and then ticking
+// while the button is held) and let go.
+void Soak::dragSomething(Form& form) {
+    auto& rt = FormRuntime::get();
+    const std::vector<ui::Control*> sources = draggable(form);
+    QPointer<ui::Control> source = sources[std::size_t(chance_.below(int(sources.size())))];
+    last_ = QStringLiteral("drag %1").arg(describe(form, source->widget()));
+    auto alive = [&] { return source && !source->dead() && form.loaded() && !rt.ended(); };
+    test::Drag drag(*source);
+    const int moves = 1 + chance_.below(4);
+    for (int i = 0; i < moves && alive(); ++i) {
+        std::vector<ui::Control*> targets;
+        for (ui::Control* c : form.controls())
+            if (showing(c->widget())) targets.push_back(c);
+        if (!targets.empty() && chance_.oneIn(2)) {
+            ui::Control* target = targets[std::size_t(chance_.below(int(targets.size())))];
+            last_ += QStringLiteral(", onto %1").arg(describe(form, target->widget()));
+            drag.moveOnto(*target);
+        } else {
+            QWidget* window = form.window();
+            const QPoint twips(chance_.below(std::max(1, window->width())) * 15, chance_.below(std::max(1, window->height())) * 15);
+            last_ += QStringLiteral(", to %1,%2 twips").arg(twips.x()).arg(twips.y());
+            drag.moveTo(form, twips);
+        }
+        if (chance_.oneIn(4)) {
+            const QString dragging = last_;
+            fireTicks();
+            last_ = dragging + QStringLiteral(", ") + last_;
+        }
+    }
+    if (alive()) {
+        last_ += QStringLiteral(", let go");
+        drag.release();
+    }
 }
 
 QWidget* Soak::focusOf(Form& form) {

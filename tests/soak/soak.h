@@ -12,10 +12,14 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <vector>
 
 class QWidget;
 
-namespace quillory::ui { class Form; }
+namespace quillory::ui {
+class Control;
+class Form;
+}  // namespace quillory::ui
 
 namespace quillory::soak {
 
@@ -54,6 +58,8 @@ private:
     void send();
     void startProgram();
     void clickSomewhere(ui::Form& form, bool twice);
+    std::vector<ui::Control*> draggable(ui::Form& form);
+    void dragSomething(ui::Form& form);
     void pressKey(ui::Form& form);
     void typeNumber(ui::Form& form);
     QString guess(ui::Form& form);

@@ -14,14 +14,19 @@ using namespace quillory::ui;
 
 namespace {
 
-enum class Fault { HandlerOnUnloaded, WrongKind };
+enum class Fault { HandlerOnUnloaded, WrongKind, WrongKindOnDrop };
 
-// One button over the whole form, so any click on it runs the fault.
+// One button over the whole form, so any click on it runs the fault; or a
+// tile to drag, whose drop on the form runs it.
 class rigged : public Form {
 public:
     static constexpr const char* formName = "rigged";
     explicit rigged(Fault fault) : Form(formName), fault_(fault) {}
     FormDesign design() const override {
+        if (fault_ == Fault::WrongKindOnDrop)
+            return formDesign("RIGGED").client(6000, 4500).with({
+                label("tile").text("7").at(2400, 1800, 1200, 900).bordered().dragAuto(),
+            });
         return formDesign("RIGGED").client(6000, 4500).with({
             button("Command1").text("Go").at(0, 0, 6000, 4500).tab(0),
         });
@@ -29,6 +34,10 @@ public:
 
 protected:
     void wire() override {
+        if (fault_ == Fault::WrongKindOnDrop) {
+            onDragDrop([](Control&, int, int) { Module1.bestdarts = CellValue::number(3); });
+            return;
+        }
         onClick("Command1", [this] {
             if (fault_ == Fault::WrongKind) {
                 Module1.bestadd1 = CellValue::int32(12);  // a best time is stored as a double
@@ -60,6 +69,9 @@ private Q_SLOTS:
         QTest::addRow("a best time stored as a 32-bit whole number")
             << int(Fault::WrongKind)
             << QStringLiteral("the record cell bestadd1 holds a 32-bit whole number, which the program never stores there");
+        QTest::addRow("the darts result stored as a double on a drop")
+            << int(Fault::WrongKindOnDrop)
+            << QStringLiteral("the record cell bestdarts holds a double, which the program never stores there");
     }
     void reportsTheFaultWithItsSeedAndEvent() {
         QFETCH(int, fault);
@@ -77,6 +89,7 @@ private Q_SLOTS:
         QCOMPARE(found->what, what);
         QCOMPARE(found->seed, seed);
         QVERIFY(found->lastEvent.contains(QStringLiteral("rigged")));
+        if (Fault(fault) == Fault::WrongKindOnDrop) QVERIFY2(found->lastEvent.startsWith(QStringLiteral("drag rigged.tile")), qPrintable(found->lastEvent));
         QVERIFY2(found->text().startsWith(QStringLiteral("seed 3, event %1: ").arg(found->event)), qPrintable(found->text()));
         QVERIFY(found->text().contains(QStringLiteral("QUILLORY_SOAK_SEED=3 QUILLORY_SOAK_EVENTS=%1").arg(found->event)));
 

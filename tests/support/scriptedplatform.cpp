@@ -24,15 +24,20 @@ void ScriptedPlatform::draws(std::initializer_list<double> fractions) {
 int ScriptedPlatform::messageBox(const QString& text, ui::Buttons buttons, ui::Icon icon, const QString& title) {
     shown.append(Box{false, text, buttons, icon, titleOr(title)});
     if (whileShown) whileShown(shown.last());
-    if (replies_.empty()) {
-        fail(QStringLiteral("unscripted message box: \"%1\"").arg(text));
-        return buttons == ui::Buttons::YesNo ? ui::vbNo : ui::vbOK;
+    for (;;) {
+        if (replies_.empty()) {
+            fail(QStringLiteral("unscripted message box: \"%1\"").arg(text));
+            return buttons == ui::Buttons::YesNo ? ui::vbNo : ui::vbOK;
+        }
+        const Reply reply = replies_.front();
+        replies_.pop_front();
+        if (reply.expected && *reply.expected != text)
+            fail(QStringLiteral("message box \"%1\", expected \"%2\"").arg(text, *reply.expected));
+        if (reply.value != dismissed) return reply.value;
+        // As the real box: a box with OK alone closes with OK; Yes/No waits for an answer.
+        if (buttons == ui::Buttons::OK) return ui::vbOK;
+        ++refusedDismissals;
     }
-    const Reply reply = replies_.front();
-    replies_.pop_front();
-    if (reply.expected && *reply.expected != text)
-        fail(QStringLiteral("message box \"%1\", expected \"%2\"").arg(text, *reply.expected));
-    return reply.value;
 }
 
 QString ScriptedPlatform::inputBox(const QString& prompt, const QString& title) {
@@ -60,6 +65,8 @@ double ScriptedPlatform::draw(char kind) {
     fallback_ = (fallback_ * 7 + 3) % 64;
     return fallback_ / 64.0;
 }
+
+void ScriptedPlatform::fault(const QString& message) { fail(message); }
 
 double ScriptedPlatform::freshRandom() { return draw('F'); }
 double ScriptedPlatform::nextRandom() { return draw('N'); }
