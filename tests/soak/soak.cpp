@@ -128,12 +128,12 @@ std::optional<Failure> Soak::run(long count) {
         send();
         settle();
         eventStarted = 0;
+        figures_.boxes = platform_.boxes;
         if (trace_) std::fprintf(stderr, "event %ld: %s\n", event, qPrintable(last_));
         if (std::optional<QString> what = check()) return Failure{seed_, event, *what, last_};
         for (std::size_t i = 0; i < recordCells.size(); ++i)
             if (!(Module1.*recordCells[i].cell == before[i])) ++figures_.stored;
     }
-    figures_.boxes = platform_.boxes;
     return std::nullopt;
 }
 
@@ -147,7 +147,7 @@ void Soak::send() {
     if (keepInFolder(*active)) return;
     // Now and then a pupil settles down to work at one screen for a while:
     // mostly answers, and the clock ticking.
-    if (steady_ > 0 && active != steadyAt_) steady_ = 0;  // it ends with the screen
+    if (steady_ > 0 && active->name() != steadyAt_) steady_ = 0;  // it ends with the screen
     if (steady_ > 0) {
         --steady_;
         const int roll = chance_.below(10);
@@ -158,7 +158,7 @@ void Soak::send() {
     }
     if (chance_.oneIn(40)) {
         steady_ = 100 + chance_.below(400);
-        steadyAt_ = active;
+        steadyAt_ = active->name();
     }
     const int roll = chance_.below(100);
     if (roll < 12 && !draggable(*active).empty()) dragSomething(*active);
@@ -180,6 +180,7 @@ void Soak::startProgram() {
     Module1 = Module1Cells{};
     if (!rt.isRegistered(QStringLiteral("cover"))) registerForms();
     started_ = true;
+    steady_ = 0;
     ++figures_.sessions;
     last_ = QStringLiteral("start");
     auto press = [](Form* form, const char* control) {

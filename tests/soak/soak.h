@@ -81,7 +81,7 @@ private:
     int unloadedBefore_ = 0;
     bool trace_ = false;
     int steady_ = 0;  // events left of a spell of steady work
-    const ui::Form* steadyAt_ = nullptr;  // the screen it is spent at
+    QString steadyAt_;  // the screen it is spent at
     bool started_ = false;
 };
 
