@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds quillory, then starts it (run) or runs
-# every test (test). Usage: bash scripts/quillory.sh run [folder] | test
+# Sets up a Debian 12 machine, builds quillory, then starts it (run), runs
+# every test (test), or builds it again in build-asan with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs every test and the soak there, stopping at
+# the first report (asan). Usage: bash scripts/quillory.sh run [folder] | test | asan
 #
 # The trainer saves and loads pupil files in its working folder: the folder
 # given after run, or else a quillory folder in the user's documents folder.
@@ -25,8 +27,26 @@ if [ ${#missing[@]} -gt 0 ]; then
         { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
+build=build
+flags=()
+if [ "$what" = asan ]; then
+    build=build-asan
+    # No recovery: the first report ends the test. GCC's maybe-uninitialized
+    # warnings are unreliable under the sanitizers' instrumentation.
+    sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
+    flags=("-DCMAKE_CXX_FLAGS=$sanitize -fno-omit-frame-pointer -Wno-maybe-uninitialized"
+           "-DCMAKE_EXE_LINKER_FLAGS=$sanitize")
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
+cmake --build "$build"
+
+runtests() {
+    export QT_QPA_PLATFORM=offscreen
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    export XDG_RUNTIME_DIR
+    ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(nproc)"
+}
 
 case "$what" in
 run)
@@ -49,14 +69,17 @@ run)
     exec "$repo/build/quillory"
     ;;
 test)
-    export QT_QPA_PLATFORM=offscreen
-    XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
-    export XDG_RUNTIME_DIR
-    ctest --test-dir build --output-on-failure --timeout 120 -j "$(nproc)"
+    runtests
+    ;;
+asan)
+    # Leaks are checked too: the program and Qt's offscreen platform leave none
+    # unreachable today, so no suppressions are needed.
+    export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+    export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+    runtests
     ;;
 *)
-    echo "usage: bash scripts/quillory.sh run [folder] | test" >&2
+    echo "usage: bash scripts/quillory.sh run [folder] | test | asan" >&2
     exit 2
     ;;
 esac

@@ -131,7 +131,13 @@ struct RecordCell {
     const char* row;                  // the board's row caption
     int column;                       // 0 Normal, 1 Negatives, 2 Decimals, 3 both; -1 one box
     BoardFormat format;
+    CellValue::Kind stores;           // what the form that writes it stores; Empty: no form does
 };
+
+// Whether the program itself can leave a record cell holding `kind`: empty,
+// what its form stores, or what NEW writes. A loaded file gives each cell the
+// kind stored there, which may be any.
+bool kindWritten(const RecordCell& cell, CellValue::Kind kind);
 
 inline constexpr int recordCount = 77;
 

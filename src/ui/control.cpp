@@ -479,24 +479,24 @@ void Control::kill() {
 }
 
 namespace {
-void run(const std::function<void(int)>& handler, int index) {
+void run(const std::function<void(int)>& handler, int index, const Form& form) {
     if (!handler) return;
     auto copy = handler;  // the control may be discarded by its own handler
-    FormRuntime::get().dispatch([&] { copy(index); });
+    FormRuntime::get().dispatch([&] { copy(index); }, &form);
 }
 }  // namespace
 
 void Control::fireClick() {
-    if (!dead_ && enabled_ && !form_.covered()) run(onClick, index_);
+    if (!dead_ && enabled_ && !form_.covered()) run(onClick, index_, form_);
 }
 void Control::fireDblClick() {
-    if (!dead_ && enabled_ && !form_.covered()) run(onDblClick, index_);
+    if (!dead_ && enabled_ && !form_.covered()) run(onDblClick, index_, form_);
 }
 void Control::fireChange() {
-    if (!dead_) run(onChange, index_);
+    if (!dead_) run(onChange, index_, form_);
 }
 void Control::fireTimer() {
-    if (!dead_ && enabled_ && interval_ > 0) run(onTimer, index_);
+    if (!dead_ && enabled_ && interval_ > 0) run(onTimer, index_, form_);
 }
 
 bool Control::fireKeyPress(int& keyAscii) {
@@ -504,7 +504,7 @@ bool Control::fireKeyPress(int& keyAscii) {
     if (onKeyPress) {
         auto copy = onKeyPress;
         const int i = index_;
-        FormRuntime::get().dispatch([&] { copy(i, keyAscii); });
+        FormRuntime::get().dispatch([&] { copy(i, keyAscii); }, &form_);
     }
     return !dead_ && !FormRuntime::get().ended();
 }

@@ -137,11 +137,11 @@ bool DragTracker::release(Control& control, QPointF at) {
             const QPoint origin = c->widget()->pos();
             const int index = c->index();
             FormRuntime::get().dispatch(
-                [&] { handler(index, *source, twips(at.x() - origin.x()), twips(at.y() - origin.y())); });
+                [&] { handler(index, *source, twips(at.x() - origin.x()), twips(at.y() - origin.y())); }, &c->form());
         }
     } else if (target.form) {
         if (auto handler = form->dragDrop_)
-            FormRuntime::get().dispatch([&] { handler(*source, twips(at.x()), twips(at.y())); });
+            FormRuntime::get().dispatch([&] { handler(*source, twips(at.x()), twips(at.y())); }, form.data());
     }
     return true;
 }
@@ -177,11 +177,11 @@ void DragTracker::over(const Target& target, QPointF at, int state) {
             const int index = c->index();
             FormRuntime::get().dispatch([&] {
                 handler(index, *source, twips(at.x() - origin.x()), twips(at.y() - origin.y()), state);
-            });
+            }, &c->form());
         }
     } else if (target.form) {
         if (auto handler = form_->dragOver_)
-            FormRuntime::get().dispatch([&] { handler(*source, twips(at.x()), twips(at.y()), state); });
+            FormRuntime::get().dispatch([&] { handler(*source, twips(at.x()), twips(at.y()), state); }, form_.data());
     }
 }
 

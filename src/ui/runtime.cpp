@@ -67,7 +67,7 @@ void Form::Load() {
     for (std::size_t i = 1; i < tabbed.size(); ++i) QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
 
     wire();
-    rt.dispatch([this] { Form_Load(); });
+    rt.dispatch([this] { Form_Load(); }, this);
 }
 
 void Form::Show() {
@@ -104,7 +104,7 @@ void Form::ShowOver(Form& owner) {
 void Form::activate() {
     auto& rt = FormRuntime::get();
     rt.active_ = this;
-    rt.dispatch([this] { Form_Activate(); });
+    rt.dispatch([this] { Form_Activate(); }, this);
 }
 
 void Form::focusFirst() {
@@ -322,6 +322,12 @@ void FormRuntime::registerForm(const QString& name, Factory factory) { factories
 
 bool FormRuntime::isRegistered(const QString& name) const { return factories_.count(name) != 0; }
 
+QStringList FormRuntime::formNames() const {
+    QStringList names;
+    for (const auto& [name, factory] : factories_) names << name;
+    return names;
+}
+
 void FormRuntime::unregisterForm(const QString& name) {
     factories_.erase(name);
     auto existing = instances_.find(name);
@@ -354,8 +360,9 @@ void FormRuntime::endProgram() {
     platform().quit();
 }
 
-void FormRuntime::dispatch(const std::function<void()>& handler) {
+void FormRuntime::dispatch(const std::function<void()>& handler, const Form* on) {
     if (ended_) return;
+    if (on && !on->loaded()) ++handlersOnUnloaded_;
     ++running_;
     handler();
     if (--running_ == 0) releaseWindows();
@@ -384,6 +391,7 @@ void FormRuntime::reset() {
     active_ = nullptr;
     ended_ = false;
     running_ = 0;
+    handlersOnUnloaded_ = 0;
     releaseWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

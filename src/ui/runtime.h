@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -151,6 +152,8 @@ public:
     using Factory = std::function<std::unique_ptr<Form>()>;
     void registerForm(const QString& name, Factory factory);
     bool isRegistered(const QString& name) const;
+    // Every registered form's name, in name order.
+    QStringList formNames() const;
     // Tests: forgets a form, as if it were not built; its instance is discarded.
     void unregisterForm(const QString& name);
     // The default instance of a registered form, created on first use; null
@@ -170,8 +173,12 @@ public:
     void endProgram();
     bool ended() const { return ended_; }
 
-    // Runs an event handler unless the program has ended.
-    void dispatch(const std::function<void()>& handler);
+    // Runs an event handler unless the program has ended. `on`, the form the
+    // handler belongs to, is counted when it is no longer loaded.
+    void dispatch(const std::function<void()>& handler, const Form* on = nullptr);
+    // Handlers dispatched for a form that was not loaded: always 0 unless the
+    // runtime lets an event of a discarded form through.
+    int handlersOnUnloaded() const { return handlersOnUnloaded_; }
 
     // A programming error (a control name the form does not have): reported
     // by the platform, which ends the program; a test platform fails the test.
@@ -196,6 +203,7 @@ private:
     Form* active_ = nullptr;
     bool ended_ = false;
     int running_ = 0;  // handlers on the stack, nested ones included
+    int handlersOnUnloaded_ = 0;
     std::vector<QPointer<QWidget>> retired_;  // windows of forms unloaded meanwhile
 };
 

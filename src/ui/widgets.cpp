@@ -118,7 +118,7 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (form_.covered()) return;
     Form* f = &form_;
-    FormRuntime::get().dispatch([f] { f->closeRequested(); });
+    FormRuntime::get().dispatch([f] { f->closeRequested(); }, f);
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

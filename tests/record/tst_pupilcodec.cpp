@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace quillory;
 
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void aSaveReplacesTheWholeFile();
     void aFailedSaveLeavesWhatWasThere();
     void loadSaysWhyItRefuses();
+    void theKindsTheProgramWritesInACell_data();
+    void theKindsTheProgramWritesInACell();
 };
 
 void TestPupilFile::eachKindIsWrittenAsItsTagAndData_data() {
@@ -196,6 +199,38 @@ void TestPupilFile::loadSaysWhyItRefuses() {
     const PupilFileLoaded loaded = loadPupilFile(foreign);
     QCOMPARE(int(loaded.outcome), int(PupilFileLoad::NotAPupilFile));
     QVERIFY(!loaded.record);
+}
+
+void TestPupilFile::theKindsTheProgramWritesInACell_data() {
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("written");
+    using K = CellValue::Kind;
+    QTest::addRow("bestadd1 empty") << "bestadd1" << int(K::Empty) << true;
+    QTest::addRow("bestadd1 a double from add11") << "bestadd1" << int(K::Double) << true;
+    QTest::addRow("bestadd1 never 16-bit: NEW keeps it") << "bestadd1" << int(K::Int16) << false;
+    QTest::addRow("bestadd1 never a text") << "bestadd1" << int(K::Text) << false;
+    QTest::addRow("bestmaketen a text from maketen") << "bestmaketen" << int(K::Text) << true;
+    QTest::addRow("bestmaketen 16-bit 0 from NEW") << "bestmaketen" << int(K::Int16) << true;
+    QTest::addRow("bestmaketen never a double") << "bestmaketen" << int(K::Double) << false;
+    QTest::addRow("bestsub33 a double or NEW's 0") << "bestsub33" << int(K::Int16) << true;
+    QTest::addRow("levelfactor a text from factor") << "levelfactor" << int(K::Text) << true;
+    QTest::addRow("levelperfection a double from perfection") << "levelperfection" << int(K::Double) << true;
+    QTest::addRow("bestdarts the empty text from NEW") << "bestdarts" << int(K::Text) << true;
+    QTest::addRow("pupilname the typed name") << "pupilname" << int(K::Text) << true;
+    QTest::addRow("bestmentmulneg nothing writes it") << "bestmentmulneg" << int(K::Double) << false;
+    QTest::addRow("levelfourinarow nothing writes it") << "levelfourinarow" << int(K::Int16) << false;
+    QTest::addRow("no cell is ever 32-bit") << "besttables" << int(K::Int32) << false;
+}
+
+void TestPupilFile::theKindsTheProgramWritesInACell() {
+    QFETCH(QString, cell);
+    QFETCH(int, kind);
+    QFETCH(bool, written);
+    const auto row = std::find_if(recordCells.begin(), recordCells.end(),
+                                  [&](const RecordCell& r) { return cell == QLatin1String(r.name); });
+    QVERIFY(row != recordCells.end());
+    QCOMPARE(kindWritten(*row, CellValue::Kind(kind)), written);
 }
 
 QTEST_GUILESS_MAIN(TestPupilFile)
