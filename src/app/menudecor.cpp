@@ -28,7 +28,8 @@ ControlDesign answerBox(const char* name, const char* text) {
 
 ControlDesign emptyBox(const char* name) { return textBox(name).back(red).centred().disabled(); }
 
-void sum(Rows& rows, const SumColumn& column, int top, std::array<ControlDesign, 5> parts) {
+Rows sum(const SumColumn& column, int top, std::array<ControlDesign, 5> parts) {
+    Rows rows;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         ControlDesign& part = parts[i];
         part.left = column[i];
@@ -37,9 +38,11 @@ void sum(Rows& rows, const SumColumn& column, int top, std::array<ControlDesign,
         if (part.height == 0) part.height = 375;
         rows.push_back(part);
     }
+    return rows;
 }
 
-void dotGrid(Rows& rows, int left, int top) {
+Rows dotGrid(int left, int top) {
+    Rows rows;
     static const int firstOfRow[] = {52, 46, 40, 34, 28, 58};
     int y = top;
     for (int first : firstOfRow) {
@@ -49,22 +52,25 @@ void dotGrid(Rows& rows, int left, int top) {
         }
         y += 240;
     }
+    return rows;
 }
 
-void tiles(Rows& rows, int left, int top, int side, int pitch, std::initializer_list<const char*> names, Colour fill,
-           int columns) {
+Rows tiles(int left, int top, int side, int pitch, std::initializer_list<const char*> names, Colour fill, int columns) {
+    Rows rows;
     int i = 0;
     for (const char* name : names) {
         if (name)
             rows.push_back(shape(name).at(left + pitch * (i % columns), top + pitch * (i / columns), side, side).fill(fill));
         ++i;
     }
+    return rows;
 }
 
-void recolour(Rows& rows, std::initializer_list<const char*> names, Colour fill) {
+Rows recolour(Rows rows, std::initializer_list<const char*> names, Colour fill) {
     for (const char* name : names)
         for (ControlDesign& row : rows)
             if (row.name == QLatin1String(name)) row.fillColour = fill;
+    return rows;
 }
 
 void paintDartboard(Form& form, int x, int y) {

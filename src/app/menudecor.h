@@ -42,17 +42,17 @@ inline constexpr SumColumn leftColumn{720, 1125, 1515, 1920, 2280};
 inline constexpr SumColumn rightColumn{9240, 9645, 10035, 10440, 10800};
 
 // Puts the five parts of a sum in a row at `top`; a box without a size gets 375 x 375.
-void sum(Rows& rows, const SumColumn& column, int top, std::array<ui::ControlDesign, 5> parts);
+Rows sum(const SumColumn& column, int top, std::array<ui::ControlDesign, 5> parts);
 
 // 36 red dots of side 135, 240 apart, with the top-left dot at (left, top).
-void dotGrid(Rows& rows, int left, int top);
+Rows dotGrid(int left, int top);
 
 // Square tiles in rows of `columns`, named row by row from the top-left, each
 // row from left to right; a null name leaves its place empty.
-void tiles(Rows& rows, int left, int top, int side, int pitch, std::initializer_list<const char*> names,
+Rows tiles(int left, int top, int side, int pitch, std::initializer_list<const char*> names,
            ui::Colour fill, int columns = 6);
-// Refills the named shapes already in `rows`.
-void recolour(Rows& rows, std::initializer_list<const char*> names, ui::Colour fill);
+// `rows` with the named shapes refilled.
+Rows recolour(Rows rows, std::initializer_list<const char*> names, ui::Colour fill);
 
 // The dartboard of the subtraction and pairs menus, painted on the form's
 // background with its centre at (x, y).

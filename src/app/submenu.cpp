@@ -34,54 +34,51 @@ constexpr Colour pink = 0xFFC0C0;
 submenu::submenu() : TopicMenu(formName, buttons, options) {}
 
 FormDesign submenu::design() const {
-    FormDesign d = screen("Subtraction Menu", 1035, 1035, 0x8080FF);
     const auto big = comic(14.25);
     const auto small = comic(12);
     const auto method = comic(9.75, bold);
-    Rows& r = d.controls;
-    r = {
-        button("Command1").text("MAKE 10").at(960, 1200, 1455, 615).font(small),
-        button("Command3").text("MAKE ?").at(960, 3240, 1455, 615).font(small),
-        button("Command4").text("Subtraction 1").at(840, 5280, 1695, 615).font(small),
-        button("Command11").text("Subtraction 2").at(840, 7320, 1695, 615).font(small),
-        button("Command5").text("Subtraction 3").at(9360, 1200, 1695, 615).font(small),
-        button("Command12").text("Subtraction 4").at(9360, 3840, 1695, 615).font(small),
-        button("Command6").text("Borrow method").at(9600, 6720, 1215, 600).font(method),
-        button("Command13").text("HTU method").at(9600, 7440, 1215, 600).font(method),
-        heading("Text2", 3840, 360, 4200, 465, 0xFF8080),
-        button("Command8").text("Subtract search").at(4560, 2880, 2775, 480).font(big),
-        button("Command9").text("Darts").at(4560, 6120, 2775, 495).font(big),
-        optionBox("equationneg", "Negatives", 4260, 7005, 1695),
-        optionBox("equationdec", "Decimals", 6300, 7005, 1455),
-        exitButton(3840, 7560, 2055, 735),
-        achievementsButton(6000, 7560, 2055, 735),
+    return numberTabs(screen("Subtraction Menu", 1035, 1035, 0x8080FF)
+        .with({
+            button("Command1").text("MAKE 10").at(960, 1200, 1455, 615).font(small),
+            button("Command3").text("MAKE ?").at(960, 3240, 1455, 615).font(small),
+            button("Command4").text("Subtraction 1").at(840, 5280, 1695, 615).font(small),
+            button("Command11").text("Subtraction 2").at(840, 7320, 1695, 615).font(small),
+            button("Command5").text("Subtraction 3").at(9360, 1200, 1695, 615).font(small),
+            button("Command12").text("Subtraction 4").at(9360, 3840, 1695, 615).font(small),
+            button("Command6").text("Borrow method").at(9600, 6720, 1215, 600).font(method),
+            button("Command13").text("HTU method").at(9600, 7440, 1215, 600).font(method),
+            heading("Text2", 3840, 360, 4200, 465, 0xFF8080),
+            button("Command8").text("Subtract search").at(4560, 2880, 2775, 480).font(big),
+            button("Command9").text("Darts").at(4560, 6120, 2775, 495).font(big),
+            optionBox("equationneg", "Negatives", 4260, 7005, 1695),
+            optionBox("equationdec", "Decimals", 6300, 7005, 1455),
+            exitButton(3840, 7560, 2055, 735),
+            achievementsButton(6000, 7560, 2055, 735),
 
-        panel("Shape68", 360, 360, 2655, 1695, pink),
-        panel("Shape69", 360, 2400, 2655, 1695, pink),
-        panel("Shape70", 360, 4440, 2655, 1695, pink),
-        panel("Shape71", 360, 6480, 2655, 1695, pink),
-        panel("Shape20", 8880, 360, 2655, 1695, pink),
-        panel("Shape76", 8880, 3000, 2655, 1695, pink),
-        panel("Shape77", 8880, 5520, 2655, 2655, pink),
-        frame("Shape72", 3840, 360, 4215, 6495, 2),
-        panel("Shape79", 4560, 960, 2775, 1815, 0x80FFFF),
-        frame("Shape80", 4560, 4080, 2775, 1935),
-        panel("Shape108", 3840, 6960, 4215, 435, green),
-    };
-    sum(r, leftColumn, 600, {box("Shape13"), sign("Label5", "-", signs), box("Shape14"), sign("Label6", "=", signs), answerBox("Text1", "10")});
-    sum(r, leftColumn, 2640, {box("Shape17"), sign("Label9", "-", signs), box("Shape18"), sign("Label10", "=", signs), answerBox("Text3", "?")});
-    sum(r, leftColumn, 4680, {box("Shape11"), sign("Label3", "-", signs), box("Shape12"), sign("Label4", "=", signs, 0, 0, 360), box("Shape19")});
-    sum(r, leftColumn, 6720, {box("Shape27"), sign("Label8", "-", signs), box("Shape64"), sign("Label11", "=", signs, 0, 0, 360), box("Shape65")});
-    sum(r, rightColumn, 600, {box("Shape7"), sign("Label1", "-", signs), box("Shape8"), sign("Label12", "=", signs, 0, 0, 360), box("Shape9")});
-    sum(r, rightColumn, 3240, {box("Shape10"), sign("Label13", "-", signs), box("Shape66"), sign("Label14", "=", signs, 0, 0, 360), box("Shape67")});
-    // One three-digit number taken from another, in a column.
-    tiles(r, 9720, 5640, 375, 360, {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6"}, red, 3);
-    r.push_back(sign("Label2", "-", signs, 9300, 6000, 375, 255));
-    r.push_back(line("Line1").from(9600, 6360, 10920, 6360));
-    r.push_back(line("Line2").from(9600, 6600, 10920, 6600));
-    dotGrid(r, 5280, 1200);
-    numberTabs(r);
-    return d;
+            panel("Shape68", 360, 360, 2655, 1695, pink),
+            panel("Shape69", 360, 2400, 2655, 1695, pink),
+            panel("Shape70", 360, 4440, 2655, 1695, pink),
+            panel("Shape71", 360, 6480, 2655, 1695, pink),
+            panel("Shape20", 8880, 360, 2655, 1695, pink),
+            panel("Shape76", 8880, 3000, 2655, 1695, pink),
+            panel("Shape77", 8880, 5520, 2655, 2655, pink),
+            frame("Shape72", 3840, 360, 4215, 6495, 2),
+            panel("Shape79", 4560, 960, 2775, 1815, 0x80FFFF),
+            frame("Shape80", 4560, 4080, 2775, 1935),
+            panel("Shape108", 3840, 6960, 4215, 435, green),
+        })
+        .with(sum(leftColumn, 600, {box("Shape13"), sign("Label5", "-", signs), box("Shape14"), sign("Label6", "=", signs), answerBox("Text1", "10")}))
+        .with(sum(leftColumn, 2640, {box("Shape17"), sign("Label9", "-", signs), box("Shape18"), sign("Label10", "=", signs), answerBox("Text3", "?")}))
+        .with(sum(leftColumn, 4680, {box("Shape11"), sign("Label3", "-", signs), box("Shape12"), sign("Label4", "=", signs, 0, 0, 360), box("Shape19")}))
+        .with(sum(leftColumn, 6720, {box("Shape27"), sign("Label8", "-", signs), box("Shape64"), sign("Label11", "=", signs, 0, 0, 360), box("Shape65")}))
+        .with(sum(rightColumn, 600, {box("Shape7"), sign("Label1", "-", signs), box("Shape8"), sign("Label12", "=", signs, 0, 0, 360), box("Shape9")}))
+        .with(sum(rightColumn, 3240, {box("Shape10"), sign("Label13", "-", signs), box("Shape66"), sign("Label14", "=", signs, 0, 0, 360), box("Shape67")}))
+        // One three-digit number taken from another, in a column.
+        .with(tiles(9720, 5640, 375, 360, {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6"}, red, 3))
+        .add(sign("Label2", "-", signs, 9300, 6000, 375, 255))
+        .add(line("Line1").from(9600, 6360, 10920, 6360))
+        .add(line("Line2").from(9600, 6600, 10920, 6600))
+        .with(dotGrid(5280, 1200)));
 }
 
 void submenu::Form_Activate() {

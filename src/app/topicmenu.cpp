@@ -8,11 +8,12 @@ FormDesign TopicMenu::screen(const char* caption, int left, int top, Colour back
     return formDesign(caption).at(left, top).client(11880, 8490).back(back);
 }
 
-void TopicMenu::numberTabs(std::vector<ControlDesign>& rows) {
+FormDesign TopicMenu::numberTabs(FormDesign design) {
     int tab = 0;
-    for (ControlDesign& row : rows)
+    for (ControlDesign& row : design.controls)
         if (row.kind == ControlKind::Button || row.kind == ControlKind::CheckBox || row.kind == ControlKind::OptionButton)
             row.tabIndex = tab++;
+    return design;
 }
 
 ControlDesign TopicMenu::heading(const char* name, int left, int top, int width, int height, Colour back) {

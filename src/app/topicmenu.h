@@ -45,7 +45,7 @@ public:
     // The frame every menu shares (11880 x 8490 twips): caption, place, colour.
     static ui::FormDesign screen(const char* caption, int left, int top, ui::Colour back);
     // Buttons, boxes and options take the focus in the order of the design.
-    static void numberTabs(std::vector<ui::ControlDesign>& rows);
+    static ui::FormDesign numberTabs(ui::FormDesign design);
 
     // The rows every menu has, each in its own place.
     static ui::FontSpec comic(double points, bool isBold = false) { return ui::font("Comic Sans MS", points, isBold); }

@@ -53,9 +53,8 @@ ADD333::ADD333() : StepFrame(formName, {"addmenu", &Module1Cells::bestadd333, pi
 }
 
 FormDesign ADD333::design() const {
-    FormDesign d = columnScreen("Adding practice");
     // Columns: thousands 3360, hundreds 4560, tens 5760, units 6960.
-    d.controls = {
+    return columnScreen("Adding practice").with({
         shape("Shape1").at(1920, 120, 6735, 5175).fill(pink),
         line("Line1").from(3240, 3870, 8280, 3870).outline(0x000000, 3),
         line("Line2").from(2400, 2640, 3360, 2640).outline(0x000000, 20),
@@ -71,14 +70,14 @@ FormDesign ADD333::design() const {
         button("Command22").text("Exit").at(9240, 1800, 2415, 1215).font("Comic Sans MS", 36).tab(8),
         label("text17").at(120, 5520, 11655, 975).back(0x80FFFF).font("Comic Sans MS", 30, bold).bordered().centred(),
         timer("Timer1").every(1000).disabled(),
-    };
-    for (ControlDesign& row : scoreRow(6840, 1215)) d.controls.push_back(row);
-    return d;
+    }).with(scoreRow(6840, 1215));
 }
 
-void ADD333::newquestion() {
+void ADD333::newquestion() { ask(drawThreeNumbers(platformDraws())); }
+
+void ADD333::ask(const ThreeNumbers& q) {
     clearQuestion();
-    q_ = drawThreeNumbers(freshrandom);
+    q_ = q;
     showDigits(*this, q_);
     carryasked1 = 0;
     carryasked2 = 0;

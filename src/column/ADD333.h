@@ -12,6 +12,8 @@ public:
     ADD333();
     ui::FormDesign design() const override;
 
+    // Sets out `q` as the current question (newquestion draws it first).
+    void ask(const ThreeNumbers& q);
     const ThreeNumbers& question() const { return q_; }
 
 protected:

@@ -31,8 +31,10 @@ FormDesign ADD333b::design() const {
     });
 }
 
-void ADD333b::newquestion() {
-    q_ = drawThreeNumbers(freshrandom);
+void ADD333b::newquestion() { ask(drawThreeNumbers(platformDraws())); }
+
+void ADD333b::ask(const ThreeNumbers& q) {
+    q_ = q;
     showDigits(*this, q_);
     askBoxes(partialSumBoxes(q_));
 }

@@ -7,15 +7,7 @@
 namespace quillory {
 
 ui::FormDesign columnScreen(const char* caption) {
-    ui::FormDesign d;
-    d.caption = QString::fromUtf8(caption);
-    d.left = 0;
-    d.top = 735;
-    d.clientWidth = 11880;
-    d.clientHeight = 8490;
-    d.backColour = 0xC0C000;
-    d.fontSpec = ui::font("Comic Sans MS", 27.75);
-    return d;
+    return ui::formDesign(caption).at(0, 735).client(11880, 8490).back(0xC0C000).font(ui::font("Comic Sans MS", 27.75));
 }
 
 namespace {

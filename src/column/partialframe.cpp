@@ -19,18 +19,13 @@ PartialFrame::PartialFrame(const char* name, const Setup& setup, Columns columns
     : WrittenFrame(name, setup), columns_(std::move(columns)) {}
 
 FormDesign PartialFrame::screen(const char* caption, std::vector<ControlDesign> sum) {
-    FormDesign d = columnScreen(caption);
-    d.controls = std::move(sum);
-    const ControlDesign frame[] = {
+    return columnScreen(caption).with(std::move(sum)).with({
         button("Command11").text("Start").at(8520, 600, 2415, 1215).font("Comic Sans MS", 36).tab(13),
         button("Command22").text("Exit").at(8520, 2280, 2415, 1215).font("Comic Sans MS", 36).tab(14),
         button("Command10").text("Next").at(8520, 4080, 2400, 1215).font("Comic Sans MS", 36).tab(15).hidden(),
         label("text17").at(120, 6240, 11655, 975).back(0x80FFFF).font("Comic Sans MS", 30, bold).bordered().centred(),
         timer("Timer1").every(1000).disabled(),
-    };
-    d.controls.insert(d.controls.end(), std::begin(frame), std::end(frame));
-    for (ControlDesign& row : scoreRow(7320, 1095)) d.controls.push_back(row);
-    return d;
+    }).with(scoreRow(7320, 1095));
 }
 
 ControlDesign PartialFrame::digit(const char* name, int left, int top) {
@@ -54,8 +49,13 @@ Control& PartialFrame::boxOf(PartialBox::Row row, int index) { return c(rowName(
 void PartialFrame::askBoxes(std::vector<PartialBox> order) {
     order_ = std::move(order);
     c("Command10").setVisible(false);
+    // Every box closed too: a question set out over one still being worked leaves none of its boxes open.
     for (const char* array : {"answers", "answerbox"})
-        for (Control* b : this->array(QString::fromUtf8(array))) b->setText(QString());
+        for (Control* b : this->array(QString::fromUtf8(array))) {
+            b->setText(QString());
+            b->setEnabled(false);
+            b->setBackColour(setup().boxColour);
+        }
     c("text17").setCaption(QString::fromUtf8(columns_.prompts[0]));
     highlight(0);
     open(order_.front());

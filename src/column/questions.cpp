@@ -8,12 +8,12 @@ namespace {
 int digit(double value) { return static_cast<int>(value); }
 }  // namespace
 
-ThreeNumbers drawThreeNumbers(const Draw& freshrandom) {
+ThreeNumbers drawThreeNumbers(DrawSource& draws) {
     ThreeNumbers q;
     auto number = [&](int& hundreds, int& tens, int& units) {
-        hundreds = digit(truncof(freshrandom() * 9 + 1));
-        tens = digit(truncof(freshrandom() * 10));
-        units = digit(truncof(freshrandom() * 10));
+        hundreds = digit(truncof(draws.fresh() * 9 + 1));
+        tens = digit(truncof(draws.fresh() * 10));
+        units = digit(truncof(draws.fresh() * 10));
     };
     number(q.hundreds1, q.tens1, q.units1);
     number(q.hundreds2, q.tens2, q.units2);
@@ -21,29 +21,29 @@ ThreeNumbers drawThreeNumbers(const Draw& freshrandom) {
     return q;
 }
 
-TwoNumbers drawColumnSubtraction(const Draw& freshrandom) {
+TwoNumbers drawColumnSubtraction(DrawSource& draws) {
     TwoNumbers q;
-    q.hundreds1 = digit(truncof(freshrandom() * 9)) + 1;
-    q.tens1 = digit(truncof(freshrandom() * 10));
-    q.units1 = digit(truncof(freshrandom() * 10));
-    q.hundreds2 = digit(truncof(freshrandom() * q.hundreds1));
-    q.tens2 = digit(truncof(freshrandom() * 10));
-    q.units2 = digit(truncof(freshrandom() * 10));
+    q.hundreds1 = digit(truncof(draws.fresh() * 9)) + 1;
+    q.tens1 = digit(truncof(draws.fresh() * 10));
+    q.units1 = digit(truncof(draws.fresh() * 10));
+    q.hundreds2 = digit(truncof(draws.fresh() * q.hundreds1));
+    q.tens2 = digit(truncof(draws.fresh() * 10));
+    q.units2 = digit(truncof(draws.fresh() * 10));
     return q;
 }
 
-TwoNumbers drawPartialDifference(const Draw& freshrandom) {
+TwoNumbers drawPartialDifference(DrawSource& draws) {
     TwoNumbers q;
-    q.hundreds1 = digit(floorof(freshrandom() * 7)) + 3;
-    q.tens1 = digit(floorof(freshrandom() * 10));
-    q.units1 = digit(floorof(freshrandom() * 10));
+    q.hundreds1 = digit(floorof(draws.fresh() * 7)) + 3;
+    q.tens1 = digit(floorof(draws.fresh() * 10));
+    q.units1 = digit(floorof(draws.fresh() * 10));
     // The same as floorof((hundreds1 - 1) x r + 1), but adding the 1 after the
     // floor: at the largest fractions the sum rounds up to hundreds1 itself.
-    q.hundreds2 = digit(floorof((q.hundreds1 - 1) * freshrandom())) + 1;
-    q.tens2 = digit(floorof(freshrandom() * 10));
-    while (q.tens2 == q.tens1) q.tens2 = digit(floorof(freshrandom() * 9)) + 1;
-    q.units2 = digit(floorof(freshrandom() * 10));
-    while (q.units2 == q.units1) q.units2 = digit(floorof(freshrandom() * 9)) + 1;
+    q.hundreds2 = digit(floorof((q.hundreds1 - 1) * draws.fresh())) + 1;
+    q.tens2 = digit(floorof(draws.fresh() * 10));
+    while (q.tens2 == q.tens1) q.tens2 = digit(floorof(draws.fresh() * 9)) + 1;
+    q.units2 = digit(floorof(draws.fresh() * 10));
+    while (q.units2 == q.units1) q.units2 = digit(floorof(draws.fresh() * 9)) + 1;
     return q;
 }
 

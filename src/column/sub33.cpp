@@ -46,16 +46,9 @@ sub33::sub33() : StepFrame(formName, {"submenu", &Module1Cells::bestsub33, pink,
 }
 
 FormDesign sub33::design() const {
-    FormDesign d;
-    d.caption = QStringLiteral("Subtraction practice");
-    d.left = 60;
-    d.top = 1185;
-    d.clientWidth = 11910;
-    d.clientHeight = 8520;
-    d.backColour = 0xC0C000;
-    d.fontSpec = font("MS Sans Serif", 9.75, bold);
     // Columns: hundreds 2640, tens 4200, units 5760.
-    d.controls = {
+    return formDesign("Subtraction practice").at(60, 1185).client(11910, 8520).back(0xC0C000)
+        .font(font("MS Sans Serif", 9.75, bold)).with({
         shape("Shape1").at(840, 240, 7815, 5295).fill(pink).outline(0x000000, 2),
         line("Line1").from(2040, 3675, 7320, 3675).outline(0x000000, 8),
         line("Line2").from(1320, 2880, 2280, 2880).outline(0x000000, 20),
@@ -76,9 +69,7 @@ FormDesign sub33::design() const {
         frameButton("Command10", "Next", 4200, 2160, 7).hidden(),
         label("text17").at(120, 5760, 11655, 975).back(0xC0FFFF).font("Comic Sans MS", 30, bold).bordered().centred(),
         timer("Timer1").every(1000).disabled(),
-    };
-    for (ControlDesign& row : scoreRow(6960, 1215)) d.controls.push_back(row);
-    return d;
+    }).with(scoreRow(6960, 1215));
 }
 
 void sub33::wire() {
@@ -87,9 +78,11 @@ void sub33::wire() {
     onClick("Label2", [this] { Label2_Click(); });
 }
 
-void sub33::newquestion() {
+void sub33::newquestion() { ask(drawColumnSubtraction(platformDraws())); }
+
+void sub33::ask(const TwoNumbers& q) {
     clearQuestion();
-    q_ = drawColumnSubtraction(freshrandom);
+    q_ = q;
     showDigits(*this, q_, "Label1", "Label2");
     for (const char* name : {"text16", "text15", "text14", "text18", "text19"}) c(name).setVisible(false);
     for (const char* name : {"text14", "text15", "text16"}) c(name).setCaption(QString());

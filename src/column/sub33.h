@@ -16,6 +16,8 @@ public:
     void Label2_Click();  // the top tens digit: exchange a ten
     void Label1_Click();  // the top hundreds digit: exchange a hundred
 
+    // Sets out `q` as the current question (newquestion draws it first).
+    void ask(const TwoNumbers& q);
     const TwoNumbers& question() const { return q_; }
     const Exchanges& exchanges() const { return x_; }
 

@@ -30,8 +30,10 @@ FormDesign sub33b::design() const {
     });
 }
 
-void sub33b::newquestion() {
-    q_ = drawPartialDifference(freshrandom);
+void sub33b::newquestion() { ask(drawPartialDifference(platformDraws())); }
+
+void sub33b::ask(const TwoNumbers& q) {
+    q_ = q;
     showDigits(*this, q_, "text1", "text3");
     askBoxes(partialDifferenceBoxes(q_));
 }

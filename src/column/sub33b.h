@@ -12,6 +12,8 @@ public:
     sub33b();
     ui::FormDesign design() const override;
 
+    // Sets out `q` as the current question (newquestion draws it first).
+    void ask(const TwoNumbers& q);
     const TwoNumbers& question() const { return q_; }
 
 protected:

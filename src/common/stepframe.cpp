@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
+#include <string>
 
 namespace quillory {
 
@@ -14,12 +16,29 @@ StepFrame::StepFrame(const char* name, const Setup& setup) : WrittenFrame(name, 
 
 void StepFrame::wire() {
     WrittenFrame::wire();
-    for (const AnswerBox& box : boxes_)
-        onKeyPress(box.name, [this, box](int& keyAscii) { answerKeyPress(box, keyAscii); });
+    std::set<std::string> arrays;
+    for (const AnswerBox& box : boxes_) {
+        if (box.index < 0) {
+            onKeyPress(box.name, [this, box](int& keyAscii) { answerKeyPress(box, keyAscii); });
+        } else if (arrays.insert(box.name).second) {
+            // One handler per array: it finds the member by its index.
+            const char* name = box.name;
+            onKeyPress(name, [this, name](int index, int& keyAscii) {
+                for (const AnswerBox& b : boxes_)
+                    if (b.index == index && std::strcmp(b.name, name) == 0) answerKeyPress(b, keyAscii);
+            });
+        }
+    }
 }
 
+Control& StepFrame::boxControl(const AnswerBox& box) { return box.index < 0 ? c(box.name) : c(box.name, box.index); }
+
+Colour StepFrame::idleColour(const AnswerBox& box) const { return box.idle != noColour ? box.idle : setup().boxColour; }
+
+Colour StepFrame::litColour(const AnswerBox& box) const { return box.active != noColour ? box.active : activeColour; }
+
 void StepFrame::answerKeyPress(const AnswerBox& box, int& keyAscii) {
-    Control& text = c(box.name);
+    Control& text = boxControl(box);
     if (!plainEntry(text.text(), SignsTested::AboveZeroOnly)) {
         text.setText(QString());
         return;
@@ -52,7 +71,7 @@ void StepFrame::checkstep() {
 }
 
 void StepFrame::wrongEntry() {
-    if (active_) c(active_).setText(QString());
+    if (active_) boxControl(*active_).setText(QString());
     addPenalty();
     showstep();
 }
@@ -60,17 +79,17 @@ void StepFrame::wrongEntry() {
 void StepFrame::questiondone() {
     finished = 1;
     for (const AnswerBox& box : boxes_) {
-        c(box.name).setBackColour(setup().boxColour);
-        c(box.name).setEnabled(false);
+        boxControl(box).setBackColour(idleColour(box));
+        boxControl(box).setEnabled(false);
     }
     praiseAndScore();
 }
 
 void StepFrame::clearQuestion() {
     finished = 0;
-    c("Command10").setVisible(false);
+    nextButton().setVisible(false);
     for (const AnswerBox& box : boxes_) {
-        c(box.name).setText(QString());
+        boxControl(box).setText(QString());
         *box.entry = 0;
     }
     c("text17").setCaption(QString());
@@ -79,16 +98,27 @@ void StepFrame::clearQuestion() {
 
 void StepFrame::showBoxes(const char* active, const std::vector<const char*>& alsoShown, const char* prompt,
                           bool hold) {
-    auto named = [](const char* a) { return [a](const char* b) { return std::strcmp(a, b) == 0; }; };
-    for (const AnswerBox& box : boxes_) {
-        const bool isActive = named(active)(box.name);
-        Control& text = c(box.name);
-        text.setVisible(isActive || std::any_of(alsoShown.begin(), alsoShown.end(), named(box.name)));
-        text.setBackColour(isActive ? activeColour : setup().boxColour);
+    auto place = [this](const char* name) {
+        const auto at = std::find_if(boxes_.begin(), boxes_.end(),
+                                     [name](const AnswerBox& b) { return std::strcmp(b.name, name) == 0; });
+        return static_cast<std::size_t>(at - boxes_.begin());
+    };
+    std::vector<std::size_t> shown;
+    for (const char* name : alsoShown) shown.push_back(place(name));
+    showBoxes(place(active), shown, prompt, hold);
+}
+
+void StepFrame::showBoxes(std::size_t active, const std::vector<std::size_t>& alsoShown, const char* prompt,
+                          bool hold) {
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const bool isActive = i == active;
+        Control& text = boxControl(boxes_[i]);
+        text.setVisible(isActive || std::find(alsoShown.begin(), alsoShown.end(), i) != alsoShown.end());
+        text.setBackColour(isActive ? litColour(boxes_[i]) : idleColour(boxes_[i]));
         text.setEnabled(isActive && !hold);
     }
-    active_ = active;
-    if (!hold) c(active).setFocus();
+    active_ = &boxes_.at(active);
+    if (!hold) boxControl(*active_).setFocus();
     c("text17").setCaption(QString::fromUtf8(prompt));
 }
 

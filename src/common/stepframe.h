@@ -14,10 +14,16 @@ namespace quillory {
 
 class StepFrame : public WrittenFrame {
 public:
-    // An answer box and the entry its Enter stores.
+    // An answer box and the entry its Enter stores. A box rests in its own
+    // idle colour and is lit in its own active colour when the frame's
+    // (Setup::boxColour, activeColour) do not suit it; a member of a control
+    // array gives its index.
     struct AnswerBox {
         const char* name;
         std::int16_t* entry;
+        ui::Colour idle = ui::noColour;
+        ui::Colour active = ui::noColour;
+        int index = -1;
     };
 
     StepFrame(const char* name, const Setup& setup);
@@ -35,7 +41,10 @@ public:
 protected:
     void wire() override;
     // A form shown again asks no step until Start: nothing acts on the question of an earlier visit.
-    void Form_Load() override { step = 0; }
+    void Form_Load() override {
+        step = 0;
+        WrittenFrame::Form_Load();
+    }
 
     // The form's answer boxes with their entries; set once, in the constructor.
     void setAnswerBoxes(std::vector<AnswerBox> boxes) { boxes_ = std::move(boxes); }
@@ -48,12 +57,20 @@ protected:
     // The start of every question: Next hidden, every box and the prompt line
     // emptied, every entry 0, step 1, not finished.
     void clearQuestion();
-    // The active box rule: `active` visible and yellow, enabled and focused
-    // unless `hold` keeps it closed; `alsoShown` visible; every other box
-    // hidden; all but `active` in the box colour and disabled. The prompt goes
-    // to text17.
+    // The active box rule: `active` visible and lit (yellow unless the box
+    // names its own colour), enabled and focused unless `hold` keeps it
+    // closed; `alsoShown` visible; every other box hidden (a form whose boxes
+    // all stay on screen names them all in `alsoShown`); all but `active` in
+    // their idle colours and disabled. The prompt goes to text17.
     void showBoxes(const char* active, const std::vector<const char*>& alsoShown, const char* prompt,
                    bool hold = false);
+    // The same rule by the boxes' places in setAnswerBoxes (for array members).
+    void showBoxes(std::size_t active, const std::vector<std::size_t>& alsoShown, const char* prompt,
+                   bool hold = false);
+    // The box itself, and the colours it rests and is lit in.
+    ui::Control& boxControl(const AnswerBox& box);
+    ui::Colour idleColour(const AnswerBox& box) const;
+    ui::Colour litColour(const AnswerBox& box) const;
 
     std::int16_t step = 0;
     std::int16_t finished = 0;
@@ -62,7 +79,7 @@ private:
     void wrongEntry();
 
     std::vector<AnswerBox> boxes_;
-    const char* active_ = nullptr;
+    const AnswerBox* active_ = nullptr;
 };
 
 }  // namespace quillory

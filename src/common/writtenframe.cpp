@@ -1,6 +1,6 @@
 #include "common/writtenframe.h"
 
-#include "common/besttime.h"
+#include "common/drawsource.h"
 #include "common/numbers.h"
 #include "common/praise.h"
 
@@ -8,57 +8,44 @@ namespace quillory {
 
 using namespace ui;
 
-WrittenFrame::WrittenFrame(const char* name, const Setup& setup) : Form(name), setup_(setup) {}
+WrittenFrame::WrittenFrame(const char* name, const Setup& setup)
+    : GoFrame(name, {setup.menu, setup.buttons.start, setup.buttons.exit, setup.questions, StoreAs::Double,
+                     setup.bestTimeOn}),
+      setup_(setup) {}
 
-std::vector<ControlDesign> WrittenFrame::scoreRow(int top, int height) {
+std::vector<ControlDesign> WrittenFrame::scoreRow(int top, int height, int left) {
+    auto cell = [&](const char* name, const char* caption, int x, int width, Colour back) {
+        return label(name).text(caption).at(left + x, top, width, height).back(back).font("Comic Sans MS", 36)
+            .bordered().centred();
+    };
     return {
-        label("scorelabel").text("Score").at(720, top, 3615, height).back(0xFF8080).font("Comic Sans MS", 36).bordered().centred(),
-        label("score").at(4320, top, 1455, height).back(0xFFC0C0).font("Comic Sans MS", 36).bordered().centred(),
-        label("timelabel").text("Time").at(6000, top, 3135, height).back(0x80FF80).font("Comic Sans MS", 36).bordered().centred(),
-        label("time").at(9120, top, 2295, height).back(0xC0FFC0).font("Comic Sans MS", 36).bordered().centred(),
+        cell("scorelabel", "Score", 0, 3615, 0xFF8080),
+        cell("score", "", 3600, 1455, 0xFFC0C0),
+        cell("timelabel", "Time", 5280, 3135, 0x80FF80),
+        cell("time", "", 8400, 2295, 0xC0FFC0),
     };
 }
 
 void WrittenFrame::wire() {
-    onClick("Command11", [this] { Command11_Click(); });
-    onClick("Command10", [this] { Command10_Click(); });
-    onClick("Command22", [this] { Command22_Click(); });
-    onTimer("Timer1", [this] { Timer1_Timer(); });
+    GoFrame::wire();
+    onClick(setup_.buttons.next, [this] { Next_Click(); });
 }
 
-void WrittenFrame::Form_Activate() {
-    showBestTime(Module1.*setup_.best);
-    c("Command11").setEnabled(true);
-}
-
-void WrittenFrame::Command11_Click() {
-    c("Command11").setEnabled(false);
-    c("score").setCaption(QStringLiteral("0"));
-    c("time").setCaption(QStringLiteral("0"));
-    c("Timer1").setEnabled(true);
+void WrittenFrame::Next_Click() {
+    if (setup_.nextRule == NextRule::WhileScoreBelowGo && shown("score") >= setup_.questions) return;
     newquestion();
 }
 
-void WrittenFrame::Command10_Click() { newquestion(); }
-
-void WrittenFrame::Command22_Click() { switchTo(QString::fromUtf8(setup_.menu), *this); }
-
-void WrittenFrame::Timer1_Timer() { c("time").setCaption(plaintext(numval(c("time").caption()) + 1)); }
-
-void WrittenFrame::addPenalty() { c("time").setCaption(plaintext(numval(c("time").caption()) + 2)); }
-
 void WrittenFrame::praiseAndScore() {
-    c("text17").setCaption(praise(static_cast<int>(truncof(freshrandom() * 10))));
-    c("Command10").setVisible(true);
-    if (setup_.nextTakesFocus) c("Command10").setFocus();
-    c("score").setCaption(plaintext(numval(c("score").caption()) + 1));
-    if (numval(c("score").caption()) == questionsPerGo) endround();
+    c("text17").setCaption(praise(platformDraws().R(10)));
+    nextButton().setVisible(true);
+    if (setup_.nextTakesFocus) nextButton().setFocus();
+    if (scoreOne()) endround();
 }
 
 void WrittenFrame::endround() {
-    c("Command10").setVisible(false);
-    endOfGo(questionsPerGo, Module1.*setup_.best, c("time"), c("Timer1"), StoreAs::Double,
-            [this] { Command11_Click(); }, [this] { Command22_Click(); });
+    nextButton().setVisible(false);
+    endGo();
 }
 
 }  // namespace quillory

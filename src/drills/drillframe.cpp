@@ -8,19 +8,10 @@ namespace quillory {
 using namespace ui;
 
 DrillFrame::DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules)
-    : Form(name), screen_(screen), rules_(rules) {}
-
-DrawSource& DrillFrame::draws() { return platformDraws(); }
+    : GoFrame(name, {rules.menu, "Command11", "Command12", questionsInAGo, rules.storeAs}), screen_(screen),
+      rules_(rules) {}
 
 Control& DrillFrame::answerbox() { return c(screen_.box == AnswerBox::Text5 ? "Text5" : "text3"); }
-
-double DrillFrame::shown(const char* control) { return numval(c(control).caption()); }
-
-void DrillFrame::wire() {
-    onClick("Command11", [this] { Command11_Click(); });
-    onClick("Command12", [this] { Command12_Click(); });
-    onTimer("Timer1", [this] { Timer1_Timer(); });
-}
 
 void SumDrill::wire() {
     DrillFrame::wire();
@@ -32,23 +23,7 @@ void MissingNumberDrill::wire() {
     onKeyPress("text3", [this](int& key) { text3_KeyPress(key); });
 }
 
-void DrillFrame::Form_Activate() {
-    showBestTime(bestcell());
-    c("Command11").setEnabled(true);
-}
-
-void DrillFrame::Command11_Click() {
-    c("Command11").setEnabled(false);
-    c("score").setCaption(QStringLiteral("0"));
-    c("time").setCaption(QStringLiteral("0"));
-    answerbox().setText(QString());
-    c("Timer1").setEnabled(true);
-    newquestion();
-}
-
-void DrillFrame::Command12_Click() { switchTo(QString::fromUtf8(rules_.menu), *this); }
-
-void DrillFrame::Timer1_Timer() { c("time").setCaption(plaintext(shown("time") + 1)); }
+void DrillFrame::startingGo() { answerbox().setText(QString()); }
 
 void DrillFrame::awaitanswer() {
     answerbox().setEnabled(true);
@@ -68,15 +43,14 @@ void DrillFrame::answerKeyPress(int& key) {
 void DrillFrame::checkanswer() {
     if (rightanswer()) {
         Beep();
-        c("score").setCaption(plaintext(shown("score") + 1));
         // The last answer stays in the box while the end of the go is shown.
-        if (shown("score") == questionsInAGo) {
+        if (scoreOne()) {
             endround();
             return;
         }
         newquestion();
     } else {
-        c("time").setCaption(plaintext(shown("time") + 2));
+        addPenalty();
     }
     answerbox().setText(QString());
 }
@@ -86,8 +60,7 @@ void DrillFrame::endround() {
     if (rules_.answerOffAtEnd) answerbox().setEnabled(false);
     std::function<void()> beforeAsking;
     if (rules_.timeBlankWhileAsking) beforeAsking = [this] { c("time").setCaption(QString()); };
-    endOfGo(questionsInAGo, bestcell(), c("time"), c("Timer1"), rules_.storeAs, [this] { Command11_Click(); },
-            [this] { Command12_Click(); }, beforeAsking);
+    endGo(beforeAsking);
 }
 
 }  // namespace quillory

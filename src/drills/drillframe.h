@@ -1,10 +1,11 @@
 #pragma once
-// The frame every ten-question drill stands in: Start, Exit, the one-second
-// clock, the Enter-only answer filter, right and wrong marking, and the end
-// of a go with the best-time check. A drill adds its screen table, its
-// newquestion, its answer test and its choice of best cell.
+// The frame every ten-question drill stands in: the timed go of goframe.h
+// (Start, Exit, the one-second clock, the end of a go with the best-time
+// check) with the Enter-only answer filter and right and wrong marking. A
+// drill adds its screen table, its newquestion, its answer test and its
+// choice of best cell.
 
-#include "common/besttime.h"
+#include "common/goframe.h"
 #include "drills/drawsource.h"
 #include "drills/drillscreen.h"
 #include "record/module1.h"
@@ -31,41 +32,29 @@ inline Options optionsOf(const CellValue& negatives, const CellValue& decimals) 
 // The column of a drill's best cells: none, Negatives, Decimals, both.
 inline int column(Options o) { return (o.negatives ? 1 : 0) + (o.decimals ? 2 : 0); }
 
-class DrillFrame : public ui::Form {
+// Start is Command11, Exit Command12.
+class DrillFrame : public GoFrame {
 public:
     ui::FormDesign design() const override { return drillDesign(screen_); }
 
-    void Command11_Click();  // Start
-    void Command12_Click();  // Exit
-    void Timer1_Timer();
     void checkanswer();
     void endround();
-
-    void closeRequested() override { Command12_Click(); }
 
     static constexpr int questionsInAGo = 10;
 
 protected:
     DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules);
-    void wire() override;
-    void Form_Activate() override;
+    // The answer box is emptied as a go starts.
+    void startingGo() override;
 
-    // Draws and shows the next question, then awaits the answer.
-    virtual void newquestion() = 0;
     // The form's test of the typed answer.
     virtual bool rightanswer() = 0;
-    // The best cell of the level and options chosen on the menu.
-    virtual CellValue& bestcell() = 0;
 
     // The Enter-only filter of the answer box, then checkanswer.
     void answerKeyPress(int& key);
     // The end of newquestion: the answer box enabled and focused.
     void awaitanswer();
     ui::Control& answerbox();
-    // A caption read as a number.
-    double shown(const char* control);
-    // freshrandom and nextrandom of the platform.
-    static DrawSource& draws();
 
 private:
     const DrillScreen& screen_;

@@ -43,8 +43,9 @@ const DrillRules maketendivRules = {.menu = "divmenu", .storeAs = StoreAs::Doubl
 FactorDrill::FactorDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const FactorTable& table)
     : MissingNumberDrill(name, screen, rules), table_(table) {}
 
-void FactorDrill::newquestion() {
-    const FactQuestion q = table_.question(ticked(Module1.*table_.negatives), draws());
+void FactorDrill::newquestion() { ask(table_.question(ticked(Module1.*table_.negatives), platformDraws())); }
+
+void FactorDrill::ask(const FactQuestion& q) {
     missingnum = q.missing;
     c("text1").setCaption(plaintext(q.known));
     c("Text5").setCaption(plaintext(q.result));

@@ -15,6 +15,10 @@ struct FactorTable {
 };
 
 class FactorDrill : public MissingNumberDrill {
+public:
+    // Shows `q` and awaits its answer (newquestion draws it first).
+    void ask(const FactQuestion& q);
+
 protected:
     FactorDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const FactorTable& table);
     void newquestion() override;

@@ -67,8 +67,9 @@ int LevelDrill::level() const { return std::clamp(static_cast<int>((Module1.*tab
 
 Options LevelDrill::options() const { return optionsOf(Module1.*table_.negatives, Module1.*table_.decimals); }
 
-void LevelDrill::newquestion() {
-    const SumQuestion q = table_.question(level(), options(), draws());
+void LevelDrill::newquestion() { ask(table_.question(level(), options(), platformDraws())); }
+
+void LevelDrill::ask(const SumQuestion& q) {
     firstnum = q.x;
     secondnum = q.y;
     c("text1").setCaption(plaintext(firstnum));
@@ -87,6 +88,7 @@ add11::add11() : LevelDrill(formName, add11Screen, additionRules, additionTable)
 sub11::sub11() : LevelDrill(formName, sub11Screen, subtractionRules, subtractionTable) {}
 
 void sub11::Form_Load() {
+    LevelDrill::Form_Load();
     c("text1").setCaption(QString());
     c("text3").setCaption(QString());
     c("Text5").setText(QString());

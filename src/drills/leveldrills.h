@@ -18,6 +18,10 @@ struct LevelTable {
 };
 
 class LevelDrill : public SumDrill {
+public:
+    // Shows `q` and awaits its answer (newquestion draws it first).
+    void ask(const SumQuestion& q);
+
 protected:
     LevelDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const LevelTable& table);
     void newquestion() override;

@@ -66,8 +66,9 @@ MakeDrill::MakeDrill(const char* name, const DrillScreen& screen, const DrillRul
 
 Options MakeDrill::options() const { return optionsOf(Module1.*table_.negatives, Module1.*table_.decimals); }
 
-void MakeDrill::newquestion() {
-    const MakeQuestion q = table_.question(options(), draws());
+void MakeDrill::newquestion() { ask(table_.question(options(), platformDraws())); }
+
+void MakeDrill::ask(const MakeQuestion& q) {
     targetnum = q.target;
     c("text1").setCaption(plaintext(q.x));
     c("Text5").setCaption(plaintext(q.target));

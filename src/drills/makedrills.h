@@ -18,6 +18,10 @@ struct MakeTable {
 };
 
 class MakeDrill : public MissingNumberDrill {
+public:
+    // Shows `q` and awaits its answer (newquestion draws it first).
+    void ask(const MakeQuestion& q);
+
 protected:
     MakeDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const MakeTable& table);
     void newquestion() override;

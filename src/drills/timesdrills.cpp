@@ -53,9 +53,10 @@ bool divisionTwo() { return Module1.divlevel.num() == 1; }
 TimesDrill::TimesDrill(const char* name, const TimesTable& table)
     : SumDrill(name, timesScreen, multiplicationRules), table_(table) {}
 
-void TimesDrill::newquestion() {
-    // The multiplication menu's Negatives box does not reach these two drills.
-    const Pair p = drawPair(table_.first, oneToTen, false, draws());
+// The multiplication menu's Negatives box does not reach these two drills.
+void TimesDrill::newquestion() { ask(drawPair(table_.first, oneToTen, false, platformDraws())); }
+
+void TimesDrill::ask(const Pair& p) {
     firstnum = p.first;
     secondnum = p.second;
     c("text1").setCaption(plaintext(firstnum));
@@ -73,7 +74,10 @@ div11::div11() : SumDrill(formName, divisionScreen, divisionRules) {}
 
 void div11::newquestion() {
     const Run divisor = divisionTwo() ? Run{10, 10} : oneToTen;
-    const Pair p = drawPair(divisor, Run{10, 0}, ticked(Module1.divneg), draws());
+    ask(drawPair(divisor, Run{10, 0}, ticked(Module1.divneg), platformDraws()));
+}
+
+void div11::ask(const Pair& p) {
     firstnum = p.first;
     secondnum = p.second;
     c("text3").setCaption(plaintext(firstnum));

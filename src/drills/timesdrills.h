@@ -14,6 +14,10 @@ struct TimesTable {
 };
 
 class TimesDrill : public SumDrill {
+public:
+    // Shows first x second and awaits the answer (newquestion draws it first).
+    void ask(const Pair& p);
+
 protected:
     TimesDrill(const char* name, const TimesTable& table);
     void newquestion() override;
@@ -44,6 +48,8 @@ class div11 final : public SumDrill {
 public:
     static constexpr const char* formName = "div11";
     div11();
+    // Shows (first x second) ÷ first and awaits the answer (newquestion draws it first).
+    void ask(const Pair& p);
 
 protected:
     void newquestion() override;

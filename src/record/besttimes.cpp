@@ -111,15 +111,18 @@ constexpr Sign signs[] = {
     {"\xC3\xB7", {"Label4", "Label86", "Label87", "Label88"}, 10680, 4440, 0xC0C000},
 };
 
-void addSigns(std::vector<ControlDesign>& controls) {
+std::vector<ControlDesign> signRows() {
+    std::vector<ControlDesign> controls;
     for (const Sign& sign : signs)
         for (int i = 0; i < 4; ++i)
             controls.push_back(label(sign.labels[std::size_t(i)]).text(sign.caption)
                                    .at(sign.left, sign.firstTop + 720 * i, 615, 615).back(sign.back)
                                    .font("Arial", 24, bold).centred());
+    return controls;
 }
 
-void addRows(std::vector<ControlDesign>& controls) {
+std::vector<ControlDesign> boardRows() {
+    std::vector<ControlDesign> controls;
     for (const BoardRow& row : rows) {
         const BlockLook& look = lookOf(row.block);
         bool oneBox = false;
@@ -139,12 +142,13 @@ void addRows(std::vector<ControlDesign>& controls) {
                                .at(look.captionLeft, row.top, oneBox ? look.captionWidthOne : look.captionWidth, look.height)
                                .back(look.captionBack).font("Comic Sans MS", 12));
     }
+    return controls;
 }
 
 }  // namespace
 
 FormDesign besttimes::design() const {
-    FormDesign d = formDesign("Best times").at(1095, 1485).client(11910, 8520).back(0xFFC0FF).with({
+    return formDesign("Best times").at(1095, 1485).client(11910, 8520).back(0xFFC0FF).with({
         shape("Shape6").at(0, 0, 11895, 8535).clear().outline(0x000000, 3),
         line("Line1").from(5880, 0, 5880, 3840).outline(0x000000, 3),
         line("Line2").from(0, 3840, 11880, 3840).outline(0x000000, 3),
@@ -161,10 +165,7 @@ FormDesign besttimes::design() const {
         button("Command1").text("EXIT").at(360, 7680, 1140, 735).font("Comic Sans MS", 14.25, bold).tab(0),
         label("namebox").at(1680, 7800, 8415, 495).back(0x80FFFF).font("Comic Sans MS", 14.25, bold).bordered().centred(),
         button("Command2").text("PRINT").at(10320, 7680, 1140, 735).font("Comic Sans MS", 14.25, bold).tab(1),
-    });
-    addSigns(d.controls);
-    addRows(d.controls);
-    return d;
+    }).with(signRows()).with(boardRows());
 }
 
 void besttimes::wire() {

@@ -1,5 +1,6 @@
 #include "ui/control.h"
 
+#include "ui/drag.h"
 #include "ui/runtime.h"
 #include "ui/widgets.h"
 
@@ -11,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace quillory::ui {
@@ -93,7 +95,9 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
     : QObject(parent), form_(form), name_(d.name), index_(d.index), kind_(d.kind), enabled_(d.enabled),
       visible_(d.visible), back_(d.backColour), fore_(d.foreColour), fill_(d.fillColour),
       borderColour_(d.borderColour), font_(d.fontSpec), interval_(d.interval), left_(d.left), top_(d.top),
-      width_(d.width), height_(d.height), tabIndex_(d.tabIndex), isDefault_(d.isDefault), isCancel_(d.isCancel), group_(d.group) {
+      width_(d.width), height_(d.height), tabIndex_(d.tabIndex), isDefault_(d.isDefault), isCancel_(d.isCancel), group_(d.group),
+      dragAuto_(d.dragAutomatic), scrollMin_(d.scrollMin), scrollMax_(d.scrollMax), smallChange_(d.smallChange),
+      largeChange_(d.largeChange) {
     QWidget* w = nullptr;
     switch (kind_) {
     case ControlKind::Label: {
@@ -184,6 +188,16 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         w = list;
         break;
     }
+    case ControlKind::HScrollBar: {
+        auto* bar = new QScrollBar(Qt::Horizontal, parent);
+        bar->setRange(scrollMin_, scrollMax_);
+        bar->setSingleStep(smallChange_);
+        bar->setPageStep(largeChange_);
+        bar->setValue(d.value);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { fireChange(); });
+        w = bar;
+        break;
+    }
     }
     widget_ = w;
     if (kind_ != ControlKind::Shape && kind_ != ControlKind::Line) w->setGeometry(px(left_), px(top_), px(width_), px(height_));
@@ -192,6 +206,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
     w->setEnabled(enabled_);
     w->setVisible(visible_);
     if (tabIndex_ < 0 || kind_ == ControlKind::Label || kind_ == ControlKind::Picture) w->setFocusPolicy(Qt::NoFocus);
+    if (kind_ != ControlKind::Shape && kind_ != ControlKind::Line) DragTracker::get().watch(*this);
 }
 
 Control::~Control() = default;
@@ -271,13 +286,13 @@ void Control::setBorderColour(Colour colour) {
 }
 
 void Control::setFontSize(double points) {
-    if (font_.family.isEmpty()) font_ = form_.design().fontSpec;
+    if (font_.family.isEmpty()) font_ = form_.fontSpec();
     font_.points = points;
     applyFont();
 }
 
 void Control::setFontBold(bool isBold) {
-    if (font_.family.isEmpty()) font_ = form_.design().fontSpec;
+    if (font_.family.isEmpty()) font_ = form_.fontSpec();
     font_.bold = isBold;
     applyFont();
 }
@@ -325,11 +340,19 @@ void Control::applyColours() {
 }
 
 int Control::value() const {
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) return bar->value();
     if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) return b->isChecked() ? 1 : 0;
     return 0;
 }
 
 void Control::setValue(int value) {
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) {
+        bar->setValue(value);
+        // Painted now, not when the event loop next turns: a swing set by a
+        // timer is seen at each tick, also when a handler goes on to pause.
+        if (bar->isVisible()) bar->repaint();
+        return;
+    }
     if (auto* b = qobject_cast<QAbstractButton*>(widget_.data())) {
         if (kind_ == ControlKind::OptionButton && value) {
             for (Control* other : form_.controls())
@@ -338,6 +361,22 @@ void Control::setValue(int value) {
         }
         b->setChecked(value != 0);
     }
+}
+
+void Control::setRange(int lowest, int highest) {
+    scrollMin_ = lowest;
+    scrollMax_ = highest;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) bar->setRange(lowest, highest);
+}
+
+void Control::setSmallChange(int step) {
+    smallChange_ = step;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) bar->setSingleStep(step);
+}
+
+void Control::setLargeChange(int step) {
+    largeChange_ = step;
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_.data())) bar->setPageStep(step);
 }
 
 void Control::setInterval(int ms) {
@@ -401,7 +440,8 @@ bool Control::canTakeFocus() const {
     case ControlKind::CheckBox:
     case ControlKind::OptionButton:
     case ControlKind::ComboBox:
-    case ControlKind::ListBox: return enabled_ && visible_ && widget_;
+    case ControlKind::ListBox:
+    case ControlKind::HScrollBar: return enabled_ && visible_ && widget_;
     default: return false;
     }
 }
@@ -428,6 +468,8 @@ void Control::kill() {
     onKeyPress = nullptr;
     onChange = nullptr;
     onTimer = nullptr;
+    onDragDrop = nullptr;
+    onDragOver = nullptr;
 }
 
 namespace {

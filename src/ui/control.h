@@ -52,9 +52,23 @@ public:
     void setFontSize(double points);
     void setFontBold(bool isBold);
 
-    // Check box 0 or 1; option button 1 when chosen.
+    // Check box 0 or 1; option button 1 when chosen; a scroll bar's place.
     int value() const;
     void setValue(int value);
+
+    // Scroll bar: the range of its value and the steps of a click on an arrow
+    // (small) and on the track (large).
+    int scrollMin() const { return scrollMin_; }
+    int scrollMax() const { return scrollMax_; }
+    void setRange(int lowest, int highest);
+    int smallChange() const { return smallChange_; }
+    int largeChange() const { return largeChange_; }
+    void setSmallChange(int step);
+    void setLargeChange(int step);
+
+    // Automatic drag mode: pressing the control starts dragging it.
+    bool dragAuto() const { return dragAuto_; }
+    void setDragAuto(bool automatic) { dragAuto_ = automatic; }
 
     // Timer.
     int interval() const { return interval_; }
@@ -95,6 +109,10 @@ public:
     std::function<void(int index, int& keyAscii)> onKeyPress;
     std::function<void(int index)> onChange;
     std::function<void(int index)> onTimer;
+    // A control dragged over or dropped on this one; x and y are the pointer
+    // in this control's own twips, state is vbEnter, vbLeave or vbOver.
+    std::function<void(int index, Control& source, int x, int y)> onDragDrop;
+    std::function<void(int index, Control& source, int x, int y, int state)> onDragOver;
 
     // Runs the timer's handler as one tick would, if the timer is enabled.
     void fireTimer();
@@ -135,6 +153,8 @@ private:
     bool dead_ = false;
     bool settingValue_ = false;
     int group_ = 0;
+    bool dragAuto_;
+    int scrollMin_, scrollMax_, smallChange_, largeChange_;
 };
 
 }  // namespace quillory::ui

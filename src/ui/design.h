@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace quillory::ui {
@@ -30,6 +31,7 @@ enum class ControlKind {
     Timer,         // interval in ms; enabled; tick
     ComboBox,      // drop-down list; click when the choice changes
     ListBox,       // list of items; click and double click
+    HScrollBar,    // horizontal; value from min to max; change
 };
 
 enum class Align { Left, Right, Center };
@@ -81,6 +83,9 @@ struct ControlDesign {
     bool multiLine = false;
     bool locked = false;       // a text box that shows but cannot be typed in
     QStringList items;         // combo and list boxes
+    bool dragAutomatic = false;  // pressing the control starts dragging it
+    int scrollMin = 0, scrollMax = 32767;  // scroll bar range
+    int smallChange = 1, largeChange = 1;  // scroll bar: an arrow click, a click on the track
 
     ControlDesign& at(int l, int t, int w, int h) { left = l; top = t; width = w; height = h; return *this; }
     ControlDesign& from(int x1, int y1, int x2, int y2) { return at(x1, y1, x2, y2); }
@@ -115,6 +120,9 @@ struct ControlDesign {
     ControlDesign& multi() { multiLine = true; return *this; }
     ControlDesign& readOnly() { locked = true; return *this; }
     ControlDesign& list(const QStringList& l) { items = l; return *this; }
+    ControlDesign& dragAuto() { dragAutomatic = true; return *this; }
+    ControlDesign& range(int lowest, int highest) { scrollMin = lowest; scrollMax = highest; return *this; }
+    ControlDesign& steps(int small, int large) { smallChange = small; largeChange = large; return *this; }
 };
 
 inline ControlDesign control(ControlKind kind, const char* name) {
@@ -134,6 +142,7 @@ inline ControlDesign line(const char* name) { return control(ControlKind::Line, 
 inline ControlDesign timer(const char* name) { return control(ControlKind::Timer, name); }
 inline ControlDesign comboBox(const char* name) { return control(ControlKind::ComboBox, name); }
 inline ControlDesign listBox(const char* name) { return control(ControlKind::ListBox, name); }
+inline ControlDesign hScrollBar(const char* name) { return control(ControlKind::HScrollBar, name); }
 
 // The form itself: caption, position and client size in twips, colours, font,
 // and an optional picture drawn from the top-left corner at its own size.
@@ -160,10 +169,16 @@ struct FormDesign {
         pictureHeight = h;
         return *this;
     }
-    FormDesign& with(std::vector<ControlDesign> rows) { controls = std::move(rows); return *this; }
+    // Adds rows after those already there, so shared rows follow a form's own:
+    // .with({...its rows...}).with(scoreRow(6840, 1215)).add(timer("Timer1").every(1000))
+    FormDesign& with(std::vector<ControlDesign> rows) {
+        controls.insert(controls.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+        return *this;
+    }
+    FormDesign& add(ControlDesign row) { controls.push_back(std::move(row)); return *this; }
 };
 
-// A form's design: form("MENU").at(1095, 1470).client(11910, 8520).back(0x00C000).with({...})
+// A form's design: formDesign("MENU").at(1095, 1470).client(11910, 8520).back(0x00C000).with({...})
 inline FormDesign formDesign(const char* caption) { return FormDesign().titled(caption); }
 
 // Twips to device-independent pixels: 15 twips to the pixel.

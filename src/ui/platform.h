@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QtGlobal>
 
 namespace quillory::ui {
 
@@ -36,7 +37,7 @@ public:
 
     // Seconds on a monotonic clock.
     virtual double clock() = 0;
-    // Waits on the clock without handling events.
+    // Paints the forms as they stand, then waits on the clock without handling events.
     virtual void pause(double seconds) = 0;
 
     // Prints an image of a form.
@@ -44,6 +45,10 @@ public:
 
     // The process stops at once; the runtime has already closed every window.
     virtual void quit() = 0;
+
+    // A programming error, such as a control name a form does not have. It
+    // must never pass unseen: the program stops with the message.
+    virtual void fault(const QString& message) { qFatal("%s", qPrintable(message)); }
 };
 
 inline const QString applicationTitle = QStringLiteral("quillory");

@@ -119,7 +119,10 @@ double QtPlatform::nextRandom() { return fraction(splitmix(state_)); }
 
 double QtPlatform::clock() { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e9; }
 
+// The screen first shows what the handler set before it paused; then nothing
+// runs, no key, click or tick, until the time has passed.
 void QtPlatform::pause(double seconds) {
+    for (Form* form : FormRuntime::get().loadedForms()) form->Refresh();
     if (seconds > 0) QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
 }
 

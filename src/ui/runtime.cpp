@@ -1,5 +1,6 @@
 #include "ui/runtime.h"
 
+#include "ui/drag.h"
 #include "ui/widgets.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,9 @@ struct Form::State {
     std::vector<Control*> controls;
     QHash<QString, Control*> byKey;
     std::vector<DrawOp> drawing;
+    FontSpec font;
+    int left = 0, top = 0;
+    Control* stray = nullptr;  // stands in for a control the form does not have
 };
 
 Form::Form(const char* name) : name_(QString::fromUtf8(name)) {}
@@ -31,6 +35,9 @@ void Form::Load() {
     auto& rt = FormRuntime::get();
     const FormDesign d = design();
     state_ = std::make_unique<State>();
+    state_->font = d.fontSpec;
+    state_->left = d.left;
+    state_->top = d.top;
     auto* window = new FormWindow(*this, d);
     state_->window = window;
     // Shapes and lines lie below labels and pictures, which lie below the rest,
@@ -88,7 +95,7 @@ void Form::ShowOver(Form& owner) {
     FormWindow* window = state_->window;
     if (owner.window() && window->parentWidget() != owner.window()) {
         window->setParent(owner.window(), Qt::Dialog);
-        window->move(px(design().left), px(design().top));
+        window->move(px(state_->left), px(state_->top));
     }
     window->setWindowModality(Qt::WindowModal);
     Show();
@@ -127,6 +134,9 @@ void Form::discard() {
     for (Form* f : rt.loadedForms())
         if (f->owner_ == this) f->discard();
     owner_ = nullptr;
+    DragTracker::get().cancel(*this);
+    dragDrop_ = nullptr;
+    dragOver_ = nullptr;
     std::unique_ptr<State> state = std::move(state_);
     for (Control* c : state->controls) c->kill();
     if (state->window) {
@@ -148,9 +158,18 @@ bool Form::active() const { return FormRuntime::get().activeForm() == this; }
 
 Control& Form::c(const QString& name, int index) {
     if (!loaded()) Load();
-    Control* control = find(name, index);
-    if (!control) qFatal("form %s has no control %s(%d)", qPrintable(name_), qPrintable(name), index);
-    return *control;
+    if (Control* control = find(name, index)) return *control;
+    FormRuntime::get().fault(QStringLiteral("form %1 has no control %2(%3)").arg(name_, name).arg(index));
+    if (!state_->stray) {
+        state_->stray = new Control(*this, label("").hidden(), state_->window);
+        state_->stray->kill();
+    }
+    return *state_->stray;
+}
+
+FontSpec Form::fontSpec() const {
+    if (state_) return state_->font;
+    return design().fontSpec;
 }
 
 Control* Form::find(const QString& name, int index) const {
@@ -210,6 +229,12 @@ void Form::drawPie(int cx, int cy, int radius, double start, double end, Colour 
     state_->window->update();
 }
 
+void Form::Refresh() {
+    if (isVisible()) state_->window->repaint();
+}
+
+void Form::cancelDrag() { DragTracker::get().cancel(*this); }
+
 void Form::Cls() {
     if (!loaded()) return;
     state_->drawing.clear();
@@ -236,7 +261,7 @@ void bind(Form& form, const char* name, Fn assign) {
             assign(*c);
             any = true;
         }
-    if (!any) qFatal("form %s has no control %s to wire", qPrintable(form.name()), name);
+    if (!any) FormRuntime::get().fault(QStringLiteral("form %1 has no control %2 to wire").arg(form.name(), n));
 }
 }  // namespace
 
@@ -263,6 +288,22 @@ void Form::onChange(const char* control, std::function<void(int)> handler) {
 }
 void Form::onTimer(const char* control, std::function<void()> handler) {
     bind(*this, control, [&](Control& c) { c.onTimer = [handler](int) { handler(); }; });
+}
+
+void Form::onDragDrop(std::function<void(Control&, int, int)> handler) { dragDrop_ = std::move(handler); }
+void Form::onDragOver(std::function<void(Control&, int, int, int)> handler) { dragOver_ = std::move(handler); }
+void Form::onDragDrop(const char* control, std::function<void(Control&, int, int)> handler) {
+    bind(*this, control, [&](Control& c) {
+        c.onDragDrop = [handler](int, Control& source, int x, int y) { handler(source, x, y); };
+    });
+}
+void Form::onDragDrop(const char* control, std::function<void(int, Control&, int, int)> handler) {
+    bind(*this, control, [&](Control& c) { c.onDragDrop = handler; });
+}
+void Form::onDragOver(const char* control, std::function<void(Control&, int, int, int)> handler) {
+    bind(*this, control, [&](Control& c) {
+        c.onDragOver = [handler](int, Control& source, int x, int y, int state) { handler(source, x, y, state); };
+    });
 }
 
 FormRuntime& FormRuntime::get() {
@@ -320,6 +361,11 @@ void FormRuntime::dispatch(const std::function<void()>& handler) {
     if (--running_ == 0) releaseWindows();
 }
 
+void FormRuntime::fault(const QString& message) {
+    if (!platform_) qFatal("%s", qPrintable(message));
+    platform_->fault(message);
+}
+
 void FormRuntime::dispose(QWidget* window) {
     if (running_ > 0) retired_.emplace_back(window);
     else window->deleteLater();
@@ -342,10 +388,13 @@ void FormRuntime::reset() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// A box takes the mouse from the form below it: a drag in progress ends there.
 int MsgBox(const QString& text, Buttons buttons, Icon icon, const QString& title) {
+    DragTracker::get().cancel();
     return FormRuntime::get().platform().messageBox(text, buttons, icon, title);
 }
 QString InputBox(const QString& prompt, const QString& title) {
+    DragTracker::get().cancel();
     return FormRuntime::get().platform().inputBox(prompt, title);
 }
 void Beep() { FormRuntime::get().platform().beep(); }

@@ -42,8 +42,11 @@ public:
 
     const QString& name() const { return name_; }
 
-    // The form's design table.
+    // The form's design table. The runtime reads it once per load: the font and
+    // place it gives are kept for the form's life on screen.
     virtual FormDesign design() const = 0;
+    // The form's font, as loaded: the font of every control that names none.
+    FontSpec fontSpec() const;
 
     // Shown modelessly: loaded if needed, made visible and active.
     void Show();
@@ -66,7 +69,9 @@ public:
     bool active() const;
 
     // A control by name (and index in a control array). Using a control of an
-    // unloaded form loads it.
+    // unloaded form loads it. A name the form does not have is a programming
+    // error, reported through the platform's fault(); the control returned then
+    // is a stand-in that shows nothing and runs no event.
     Control& c(const QString& name, int index = -1);
     Control& c(const char* name, int index = -1) { return c(QString::fromUtf8(name), index); }
     Control* find(const QString& name, int index = -1) const;
@@ -77,6 +82,12 @@ public:
     QWidget* window() const;
     // The form's client area as an image, for printing and screenshots.
     QImage image();
+    // Paints the form now, without waiting for the event loop: for a handler
+    // that goes on working (or pausing) after changing the screen.
+    void Refresh();
+
+    // Ends a drag of one of this form's controls, with no drop.
+    void cancelDrag();
 
     // Persistent drawing on the form's background (twips).
     void drawLine(int x1, int y1, int x2, int y2, Colour colour, int width = 1);
@@ -102,10 +113,19 @@ protected:
     void onChange(const char* control, std::function<void()> handler);
     void onChange(const char* control, std::function<void(int)> handler);
     void onTimer(const char* control, std::function<void()> handler);
+    // The form's own drag events: the pointer (x, y in the form's client twips)
+    // over or released on its surface; state is vbEnter, vbLeave or vbOver.
+    void onDragDrop(std::function<void(Control& source, int x, int y)> handler);
+    void onDragOver(std::function<void(Control& source, int x, int y, int state)> handler);
+    // A control's drag events; x and y in that control's own twips.
+    void onDragDrop(const char* control, std::function<void(Control& source, int x, int y)> handler);
+    void onDragDrop(const char* control, std::function<void(int index, Control& source, int x, int y)> handler);
+    void onDragOver(const char* control, std::function<void(Control& source, int x, int y, int state)> handler);
 
 private:
     friend class FormRuntime;
     friend class FormWindow;
+    friend class DragTracker;
     struct State;
     void activate();
     void focusFirst();
@@ -114,6 +134,8 @@ private:
     QString name_;
     std::unique_ptr<State> state_;
     Form* owner_ = nullptr;  // the form this one is shown over
+    std::function<void(Control&, int, int)> dragDrop_;
+    std::function<void(Control&, int, int, int)> dragOver_;
 };
 
 class FormRuntime : public QObject {
@@ -150,6 +172,10 @@ public:
 
     // Runs an event handler unless the program has ended.
     void dispatch(const std::function<void()>& handler);
+
+    // A programming error (a control name the form does not have): reported
+    // by the platform, which ends the program; a test platform fails the test.
+    void fault(const QString& message);
 
     // Tests: discards every form instance (loaded or not) and starts afresh.
     // Registrations and the shared cells are kept.

@@ -21,12 +21,9 @@ class standin : public Form {
 public:
     explicit standin(const QString& name) : Form(name.toUtf8().constData()) {}
     FormDesign design() const override {
-        FormDesign d;
-        d.caption = name();
-        d.clientWidth = 3000;
-        d.clientHeight = 2000;
-        d.controls = {button("Exit").text("Exit").at(120, 120, 1500, 495).tab(0)};
-        return d;
+        return formDesign(name().toUtf8().constData()).client(3000, 2000).with({
+            button("Exit").text("Exit").at(120, 120, 1500, 495).tab(0),
+        });
     }
 };
 

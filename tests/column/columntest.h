@@ -1,8 +1,8 @@
 #pragma once
-// What the column tests share: draws that set a chosen question, and entries
-// typed into the real boxes.
+// What the column tests share: draws that set a chosen question through
+// newquestion (for the tests of the go itself), and the step walker.
 
-#include "fixture.h"
+#include "stepwalk.h"
 
 namespace quillory::test {
 
@@ -25,31 +25,6 @@ inline void scriptPartialDifference(ScriptedPlatform& p, int top, int bottom) {
     const int h1 = top / 100, h2 = bottom / 100;
     p.draws({(h1 - 3 + 0.5) / 7, tenth(top / 10 % 10), tenth(top % 10), (h2 - 0.5) / (h1 - 1), tenth(bottom / 10 % 10),
              tenth(bottom % 10)});
-}
-
-// The praise after a finished question, by its index 0 to 9.
-inline void scriptPraise(ScriptedPlatform& p, int index) { p.draws({tenth(index)}); }
-
-// Types `text` key by key into the box, then presses Enter.
-inline void enter(ui::Control& box, const QString& text) {
-    typeInto(box, text);
-    pressEnter(box);
-}
-
-// Sets the box's text as a whole (pasted), then presses Enter: the key filter
-// judges that text at the Enter.
-inline void pasteAndEnter(ui::Control& box, const QString& text) {
-    box.setText(text);
-    pressEnter(box);
-}
-
-// A control named as the tests write it: "Text11", or "answers5" and
-// "answerbox1" for the members of the two arrays of the partial forms.
-inline ui::Control& control(ui::Form& f, const QString& name) {
-    for (const char* array : {"answerbox", "answers"})
-        if (name.startsWith(QLatin1String(array)) && name.size() == int(qstrlen(array)) + 1)
-            return f.c(array, name.back().digitValue());
-    return f.c(name);
 }
 
 }  // namespace quillory::test

@@ -5,7 +5,6 @@ using namespace quillory;
 using namespace quillory::ui;
 
 namespace {
-const QStringList boxes = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
 QString promptOf(const QString& box) {
     if (box == u"Text15" || box == u"Text16") return QStringLiteral("Enter the number to carry.");
     if (box == u"Text11") return QStringLiteral("Enter the units.");
@@ -13,6 +12,11 @@ QString promptOf(const QString& box) {
     if (box == u"Text13") return QStringLiteral("Enter the hundreds.");
     return QStringLiteral("Enter the thousands.");
 }
+// Pink boxes, shown only once their step comes, Next left without the focus.
+const test::StepWalk additionWalk = {
+    .boxes = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"},
+    .idle = 0x8080FF, .hiddenUntilAsked = true, .nextTakesFocus = false, .prompt = promptOf,
+};
 }  // namespace
 
 // Column addition worked through the real boxes, step by step.
@@ -27,8 +31,7 @@ private Q_SLOTS:
 
 void TestADD333::walk_data() {
     QTest::addColumn<QList<int>>("numbers");
-    // Each move: the box that must be active, "=", what is typed, and "wrong" when it is marked wrong.
-    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QStringList>("moves");  // the step walker's moves (stepwalk.h)
     QTest::newRow("100+100+100 no carry, no thousands") << QList<int>{100, 100, 100}
         << QStringList{"Text11=0", "Text12=0", "Text13=3"};
     QTest::newRow("999+999+999 every step") << QList<int>{999, 999, 999}
@@ -47,44 +50,10 @@ void TestADD333::walk() {
     QFETCH(QStringList, moves);
     ADD333& f = form<ADD333>();
     f.Show();
-    test::scriptAddition(platform(), numbers[0], numbers[1], numbers[2]);
     test::click(f.c("Command11"));
-    QStringList asked;
-    int beeps = 0, seconds = 0;
-    for (const QString& move : moves) {
-        const QString box = move.section(u'=', 0, 0);
-        const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
-        const bool wrong = move.endsWith(QStringLiteral(" wrong"));
-        if (!asked.contains(box)) asked << box;
-        // The active box is the only one enabled; the boxes asked so far stay shown, the rest are hidden.
-        for (const QString& other : boxes) {
-            Control& b = f.c(other);
-            QCOMPARE(b.visible(), asked.contains(other));
-            QCOMPARE(b.enabled(), other == box);
-            QCOMPARE(b.backColour(), other == box ? 0x00FFFFu : 0x8080FFu);
-        }
-        QVERIFY(f.c(box).hasFocus());
-        QCOMPARE(f.c("text17").caption(), promptOf(box));
-        if (move == moves.last()) test::scriptPraise(platform(), 7);
-        test::enter(f.c(box), typed);
-        if (wrong) seconds += 2;
-        else ++beeps;
-        QCOMPARE(platform().beeps, beeps);
-        QCOMPARE(f.c("time").caption(), QString::number(seconds));
-        QCOMPARE(f.c(box).text(), wrong ? QString() : typed);
-    }
-    // Finished: every box pink and closed, the boxes asked still shown, Next without the focus.
+    f.ask(ThreeNumbers::of(numbers[0], numbers[1], numbers[2]));
+    test::walkSteps(f, platform(), additionWalk, moves, 7);
     QVERIFY(f.questionFinished());
-    for (const QString& other : boxes) {
-        QVERIFY(!f.c(other).enabled());
-        QCOMPARE(f.c(other).backColour(), 0x8080FFu);
-        QCOMPARE(f.c(other).visible(), asked.contains(other));
-    }
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("That's brainy !"));
-    QVERIFY(f.c("Command10").visible());
-    // Nothing has the focus: the next Enter must not reach Exit and end the go.
-    QCOMPARE(f.window()->focusWidget(), nullptr);
-    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
 }
 
 void TestADD333::firstNumberDrawnStandsInTheMiddleRow() {

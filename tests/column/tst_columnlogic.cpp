@@ -3,8 +3,9 @@
 #include "column/questions.h"
 #include "column/subtractionsteps.h"
 
+#include "drawscript.h"
+
 #include <QTest>
-#include <deque>
 #include <random>
 
 using namespace quillory;
@@ -13,27 +14,21 @@ Q_DECLARE_METATYPE(std::vector<quillory::PartialBox>)
 
 namespace {
 
-// A draw that hands out the given fractions in turn and counts them.
-struct Script {
-    std::deque<double> fractions;
-    int used = 0;
-    Draw draw() {
-        return [this] {
-            ++used;
-            const double r = fractions.front();
-            fractions.pop_front();
-            return r;
-        };
-    }
+using test::ScriptedDraws;
+
+// Uniform fractions from a seeded generator, as fresh draws.
+class SeededDraws final : public DrawSource {
+public:
+    double fresh() override { return uniform_(generator_); }
+    double next() override { return uniform_(generator_); }
+
+private:
+    std::mt19937_64 generator_{20240601};
+    std::uniform_real_distribution<double> uniform_{0.0, 1.0};
 };
 
-ThreeNumbers sum(int first, int second, int third) {
-    return {first / 100, first / 10 % 10, first % 10, second / 100, second / 10 % 10, second % 10,
-            third / 100, third / 10 % 10, third % 10};
-}
-TwoNumbers subtraction(int top, int bottom) {
-    return {top / 100, top / 10 % 10, top % 10, bottom / 100, bottom / 10 % 10, bottom % 10};
-}
+ThreeNumbers sum(int first, int second, int third) { return ThreeNumbers::of(first, second, third); }
+TwoNumbers subtraction(int top, int bottom) { return TwoNumbers::of(top, bottom); }
 
 // The boxes as the pupil meets them: "a1=3" is answers 1 expecting 3, "t0=2" answerbox 0.
 QStringList spelled(const std::vector<PartialBox>& boxes) {
@@ -62,38 +57,36 @@ private Q_SLOTS:
 
 void TestColumnLogic::drawsReachEveryDigitAndNoFurther() {
     const double top = 1 - 0x1.0p-53;  // the largest fraction a draw can give
-    Script low{std::deque<double>(9, 0.0)};
-    ThreeNumbers smallest = drawThreeNumbers(low.draw());
+    ScriptedDraws low(QList<double>(9, 0.0));
+    ThreeNumbers smallest = drawThreeNumbers(low);
     QCOMPARE(smallest.total(), 300);
-    Script high{std::deque<double>(9, top)};
-    ThreeNumbers largest = drawThreeNumbers(high.draw());
+    ScriptedDraws high(QList<double>(9, top));
+    ThreeNumbers largest = drawThreeNumbers(high);
     QCOMPARE(largest.total(), 2997);
 
-    Script sLow{std::deque<double>(6, 0.0)};
-    const TwoNumbers s0 = drawColumnSubtraction(sLow.draw());
+    ScriptedDraws sLow(QList<double>(6, 0.0));
+    const TwoNumbers s0 = drawColumnSubtraction(sLow);
     QCOMPARE(s0.firstnum(), 100);
     QCOMPARE(s0.secondnum(), 0);
-    Script sHigh{std::deque<double>(6, top)};
-    const TwoNumbers s9 = drawColumnSubtraction(sHigh.draw());
+    ScriptedDraws sHigh(QList<double>(6, top));
+    const TwoNumbers s9 = drawColumnSubtraction(sHigh);
     QCOMPARE(s9.firstnum(), 999);
     QCOMPARE(s9.secondnum(), 899);
 
     // Partial differences: 3 to 9 on top, 1 to one below it underneath.
-    Script pLow{{0.0, 0.0, 0.0, 0.0, 0.0, 0.5, 0.0, 0.5}};
-    const TwoNumbers p0 = drawPartialDifference(pLow.draw());
+    ScriptedDraws pLow({0.0, 0.0, 0.0, 0.0, 0.0, 0.5, 0.0, 0.5});
+    const TwoNumbers p0 = drawPartialDifference(pLow);
     QCOMPARE(p0.hundreds1, 3);
     QCOMPARE(p0.hundreds2, 1);
-    Script pHigh{{top, top, top, top, top, 0.0, top, 0.0}};
-    const TwoNumbers p9 = drawPartialDifference(pHigh.draw());
+    ScriptedDraws pHigh({top, top, top, top, top, 0.0, top, 0.0});
+    const TwoNumbers p9 = drawPartialDifference(pHigh);
     QCOMPARE(p9.hundreds1, 9);
     QCOMPARE(p9.hundreds2, 8);  // 8 x r + 1 would round up to 9 at this fraction
     QCOMPARE(p9.tens2, 1);  // 9 drawn again as a 9 is redrawn from 1 to 9
 }
 
 void TestColumnLogic::randomDrawsKeepTheirInvariants() {
-    std::mt19937_64 generator(20240601);
-    std::uniform_real_distribution<double> uniform(0.0, 1.0);
-    const Draw draw = [&] { return uniform(generator); };
+    SeededDraws draw;
     for (int i = 0; i < 5000; ++i) {
         const ThreeNumbers a = drawThreeNumbers(draw);
         QVERIFY(a.total() >= 300 && a.total() <= 2997);
@@ -113,11 +106,12 @@ void TestColumnLogic::randomDrawsKeepTheirInvariants() {
 
 void TestColumnLogic::partialDifferenceRedrawsEqualDigitsUntilTheyDiffer() {
     // 555 - 1?? : the bottom tens come out 5, then 5 again, then 7; the units 5, then 2.
-    Script s{{(5 - 3 + 0.5) / 7, 0.55, 0.55, 0.05, 0.55, 4.5 / 9, 6.5 / 9, 0.55, 1.5 / 9}};
-    const TwoNumbers q = drawPartialDifference(s.draw());
+    ScriptedDraws s({(5 - 3 + 0.5) / 7, 0.55, 0.55, 0.05, 0.55, 4.5 / 9, 6.5 / 9, 0.55, 1.5 / 9});
+    const TwoNumbers q = drawPartialDifference(s);
     QCOMPARE(q.firstnum(), 555);
     QCOMPARE(q.secondnum(), 172);
-    QCOMPARE(s.used, 9);
+    QCOMPARE(s.log, QStringLiteral("FFFFFFFFF"));
+    QVERIFY(!s.overrun);
 }
 
 void TestColumnLogic::additionStepsRightAnswers_data() {
@@ -218,5 +212,5 @@ void TestColumnLogic::partialBoxOrder() {
     QCOMPARE(spelled(boxes), order);
 }
 
-QTEST_MAIN(TestColumnLogic)
+QTEST_GUILESS_MAIN(TestColumnLogic)
 #include "tst_columnlogic.moc"

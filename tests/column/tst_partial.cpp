@@ -45,9 +45,9 @@ private:
     Form& start(const QString& name, const QList<int>& numbers) {
         Form& f = *FormRuntime::get().form(name);
         f.Show();
-        if (name == u"ADD333b") test::scriptAddition(platform(), numbers[0], numbers[1], numbers[2]);
-        else test::scriptPartialDifference(platform(), numbers[0], numbers[1]);
         test::click(f.c("Command11"));
+        if (name == u"ADD333b") form<ADD333b>().ask(ThreeNumbers::of(numbers[0], numbers[1], numbers[2]));
+        else form<sub33b>().ask(TwoNumbers::of(numbers[0], numbers[1]));
         return f;
     }
 };
@@ -55,8 +55,7 @@ private:
 void TestPartial::walk_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("numbers");
-    // Each move: the box that must be open, "=", what is typed, and "wrong" when it is marked wrong.
-    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<QStringList>("moves");  // the step walker's moves (stepwalk.h)
     QTest::newRow("999+999+999 every box") << "ADD333b" << QList<int>{999, 999, 999}
         << QStringList{"answers0=2", "answers1=7", "answers2=0", "answers3=0", "answers4=2", "answers5=7",
                        "answers6=0", "answers7=2", "answers8=7", "answerbox0=2", "answerbox1=9", "answerbox2=9",
@@ -84,44 +83,23 @@ void TestPartial::walk() {
     QFETCH(QStringList, moves);
     Form& f = start(name, numbers);
     const Screen& screen = name == u"ADD333b" ? addition : subtraction;
-    QStringList asked;
-    int beeps = 0, seconds = 0;
-    for (const QString& move : moves) {
-        const QString where = move.section(u'=', 0, 0);
-        const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
-        const bool wrong = move.endsWith(QStringLiteral(" wrong"));
-        Control& box = test::control(f, where);
-        for (Control* other : allBoxes(f)) {
-            QCOMPARE(other->enabled(), other == &box);
-            QCOMPARE(other->backColour(), other == &box ? 0x00FFFFu : 0x8080FFu);
-        }
-        QVERIFY(box.hasFocus());
-        const int column = columnOf(where);
-        QCOMPARE(f.c("text17").caption(), column < 0 ? answerPrompt : screen.prompts[column]);
+    test::StepWalk w = {.boxes = {}, .idle = 0x8080FF, .prompt = [&](const QString& box) {
+        const int column = columnOf(box);
+        return column < 0 ? answerPrompt : screen.prompts[column];
+    }};
+    for (Control* b : allBoxes(f)) w.boxes << b->name() + QString::number(b->index());
+    // The column being worked is highlighted in the numbers.
+    w.beforeEntry = [&](const QString& box) {
+        const int column = columnOf(box);
         for (int c = 0; c < 3; ++c)
             for (const QString& label : screen.columns[c])
                 QCOMPARE(f.c(label).backColour(), c == column ? 0xFFC0FFu : 0x8080FFu);
-        if (move == moves.last()) test::scriptPraise(platform(), 4);
-        test::enter(box, typed);
-        if (wrong) seconds += 2;
-        else {
-            ++beeps;
-            asked << where;
-        }
-        QCOMPARE(platform().beeps, beeps);
-        QCOMPARE(f.c("time").caption(), QString::number(seconds));
-        QCOMPARE(box.text(), wrong ? QString() : typed);
-    }
-    // Finished: every box pink and closed; the boxes not asked stayed empty; Next has the focus.
-    for (Control* other : allBoxes(f)) {
-        QVERIFY(!other->enabled());
-        QCOMPARE(other->backColour(), 0x8080FFu);
-        const QString where = other->name() + QString::number(other->index());
-        if (!asked.contains(where)) QCOMPARE(other->text(), QString());
-    }
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("Way to go dude !"));
-    QVERIFY(f.c("Command10").visible() && f.c("Command10").hasFocus());
-    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+    };
+    QStringList answered;
+    test::walkSteps(f, platform(), w, moves, 4, &answered);
+    // The boxes not asked stayed empty.
+    for (const QString& box : w.boxes)
+        if (!answered.contains(box)) QCOMPARE(test::control(f, box).text(), QString());
 }
 
 void TestPartial::entryIsJudgedOnlyOnEnter_data() {

@@ -10,6 +10,11 @@ namespace {
 const QStringList boxes = {"Text11", "Text12", "Text13"};
 const QStringList marks = {"text14", "text15", "text16", "text18", "text19"};
 const QString prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hundreds."};
+// Pale pink boxes, each shown once its step comes, Next taking the focus.
+const test::StepWalk subtractionWalk = {
+    .boxes = boxes, .idle = 0xC0C0FF, .hiddenUntilAsked = true,
+    .prompt = [](const QString& box) { return prompts[boxes.indexOf(box)]; },
+};
 }  // namespace
 
 // Column subtraction with exchanging, worked through the real boxes and clicks.
@@ -28,8 +33,8 @@ private:
     sub33& start(int top, int bottom) {
         sub33& f = form<sub33>();
         f.Show();
-        test::scriptColumnSubtraction(platform(), top, bottom);
         test::click(f.c("Command11"));
+        f.ask(TwoNumbers::of(top, bottom));
         return f;
     }
     // "text16=4 text14": exactly these marks are shown, with these captions where given.
@@ -62,26 +67,26 @@ private:
 void TestSub33::walk_data() {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("bottom");
-    // Moves: "Label1" or "Label2" clicks a top digit; "held Text11" checks the box is yellow but closed;
-    // "Text11=5" types into the open box ("wrong" when it is marked wrong); "marks ..." checks the marks shown.
+    // The step walker's moves (stepwalk.h): "click Label2" clicks a top digit to exchange, "held Text11" is a box
+    // waiting for one; "marks ..." checks exactly which exchange marks are shown, with their captions where given.
     QTest::addColumn<QStringList>("moves");
     QTest::newRow("587-123 no exchange") << 587 << 123 << QStringList{"Text11=4", "Text12=6", "Text13=4", "marks "};
     QTest::newRow("582-127 exchange a ten") << 582 << 127
-        << QStringList{"held Text11", "Label2", "marks text15=7 text18", "Text11=4 wrong", "Text11=5", "Text12=5",
+        << QStringList{"held Text11", "click Label2", "marks text15=7 text18", "Text11=4 wrong", "Text11=5", "Text12=5",
                        "Text13=4", "marks text15=7 text18"};
     QTest::newRow("527-183 exchange a hundred") << 527 << 183
-        << QStringList{"Text11=4", "held Text12", "Label1", "marks text16=4 text14=1", "Text12=4", "Text13=3"};
+        << QStringList{"Text11=4", "held Text12", "click Label1", "marks text16=4 text14=1", "Text12=4", "Text13=3"};
     QTest::newRow("522-189 a ten, then a hundred") << 522 << 189
-        << QStringList{"held Text11", "Label2", "marks text15=1 text18", "Text11=3", "held Text12", "Label1",
+        << QStringList{"held Text11", "click Label2", "marks text15=1 text18", "Text11=3", "held Text12", "click Label1",
                        "marks text15=1 text18 text16=4 text19", "Text12=3", "Text13=3"};
     QTest::newRow("502-137 hundred first, then ten") << 502 << 137
-        << QStringList{"held Text11", "Label2", "marks ", "held Text11", "Label1", "marks text16=4 text14=1",
-                       "held Text11", "Label2", "marks text16=4 text15=9 text18", "Text11=5", "Text12=6",
+        << QStringList{"held Text11", "click Label2", "marks ", "held Text11", "click Label1", "marks text16=4 text14=1",
+                       "held Text11", "click Label2", "marks text16=4 text15=9 text18", "Text11=5", "Text12=6",
                        "Text13=3"};
     QTest::newRow("301-298 the hundreds box takes 0") << 301 << 298
-        << QStringList{"Label1", "Label2", "Text11=3", "Text12=0", "Text13=0", "marks text16=2 text15=9 text18"};
+        << QStringList{"click Label1", "click Label2", "Text11=3", "Text12=0", "Text13=0", "marks text16=2 text15=9 text18"};
     QTest::newRow("a second click on the tens repeats the exchange") << 582 << 127
-        << QStringList{"Label2", "Label2", "marks text15=7 text18", "Text11=5", "Text12=5", "Text13=4"};
+        << QStringList{"click Label2", "click Label2", "marks text15=7 text18", "Text11=5", "Text12=5", "Text13=4"};
     QTest::newRow("negative entries are wrong") << 587 << 123
         << QStringList{"Text11=4", "Text12=-6 wrong", "Text12=6", "Text13=4"};
 }
@@ -92,38 +97,12 @@ void TestSub33::walk() {
     QFETCH(QStringList, moves);
     sub33& f = start(top, bottom);
     QCOMPARE(f.c("text10").caption(), QString::number(bottom / 100));
-    int beeps = 0, seconds = 0;
-    const QString lastEntry = *std::find_if(moves.rbegin(), moves.rend(), [](const QString& m) { return m.contains(u'='); }
-                                            );
-    for (const QString& move : moves) {
-        if (move.startsWith(QStringLiteral("marks"))) {
-            checkMarks(f, move.mid(5));
-        } else if (move.startsWith(QStringLiteral("held "))) {
-            checkStep(f, move.mid(5), true);
-        } else if (move.startsWith(QStringLiteral("Label"))) {
-            test::click(f.c(move));
-        } else {
-            const QString box = move.section(u'=', 0, 0);
-            const QString typed = move.section(u'=', 1).section(u' ', 0, 0);
-            const bool wrong = move.endsWith(QStringLiteral(" wrong"));
-            checkStep(f, box, false);
-            if (move == lastEntry) test::scriptPraise(platform(), 0);
-            // A sign typed key by key would be cleared before the digit: the text is set whole.
-            if (typed.startsWith(u'-')) test::pasteAndEnter(f.c(box), typed);
-            else test::enter(f.c(box), typed);
-            if (wrong) seconds += 2;
-            else ++beeps;
-            QCOMPARE(platform().beeps, beeps);
-            QCOMPARE(f.c("time").caption(), QString::number(seconds));
-        }
-    }
+    test::StepWalk w = subtractionWalk;
+    w.beforeEntry = [&](const QString& box) { QCOMPARE(f.currentStep(), int(boxes.indexOf(box)) + 1); };
+    w.own = [&](const QString& move) { checkMarks(f, move.mid(5)); };
+    test::walkSteps(f, platform(), w, moves, 0);
     QVERIFY(f.questionFinished());
-    for (const QString& box : boxes) {
-        QVERIFY(f.c(box).visible() && !f.c(box).enabled());
-        QCOMPARE(f.c(box).backColour(), 0xC0C0FFu);
-    }
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("That's correct !"));
-    QVERIFY(f.c("Command10").visible() && f.c("Command10").hasFocus());
+    QVERIFY(f.c("Command10").hasFocus());
 }
 
 void TestSub33::clicksWithNoExchangeDueChangeNothing_data() {
@@ -181,6 +160,7 @@ void TestSub33::nextIntoAWaitingBoxLeavesTheFocusWithNothing() {
     test::scriptPraise(platform(), 0);
     test::enter(f.c("Text13"), QStringLiteral("4"));
     QVERIFY(f.c("Command10").hasFocus());
+    // Next draws the next question: 582 - 127, whose units wait for a ten.
     test::scriptColumnSubtraction(platform(), 582, 127);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     checkStep(f, QStringLiteral("Text11"), true);

@@ -36,8 +36,8 @@ private:
     ADD333& startAddition(int first, int second, int third) {
         ADD333& f = form<ADD333>();
         f.Show();
-        test::scriptAddition(platform(), first, second, third);
         test::click(f.c("Command11"));
+        f.ask(ThreeNumbers::of(first, second, third));
         return f;
     }
     // Works the question on the screen with its right answers, 100+100+100 style (no carries).

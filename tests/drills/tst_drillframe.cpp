@@ -185,8 +185,8 @@ void TestDrillFrame::enterOnlyFilter() {
     QFETCH(QString, typed);
     QFETCH(int, timeAdded);
     Form& f = addition();
-    platform().draws({1.5 / 4, 3.5 / 8, 3.5 / 5});  // level 1 kind 2: 4 + 4
     click(f.c("Command11"));
+    static_cast<add11&>(f).ask({4, 4});
     QCOMPARE(f.c("text1").caption() + u'+' + f.c("text3").caption(), QStringLiteral("4+4"));
     platform().draws({0.5 / 4, 6.5 / 9});  // the question after a right answer, kind 1: 7 + 1
     tick(f, 3);

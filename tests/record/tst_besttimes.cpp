@@ -245,10 +245,10 @@ void TestBestTimes::exitAndTheCloseButtonReturnToTheMenu() {
     QVERIFY(!platform().quitCalled);
 }
 
-// Writes the board filled from a sample record to $QUILLORY_SCREENSHOT_DIR/besttimes.png.
+// Writes the board filled from a sample record to $QUILLORY_SCREENS/besttimes.png.
 void TestBestTimes::screenshot() {
-    const QString dir = qEnvironmentVariable("QUILLORY_SCREENSHOT_DIR");
-    if (dir.isEmpty()) QSKIP("set QUILLORY_SCREENSHOT_DIR to write the screenshot");
+    const QString dir = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (dir.isEmpty()) QSKIP("set QUILLORY_SCREENS to write the screenshot");
     ui::installFontSubstitutions();
     Module1.pupilname = CellValue::text(QStringLiteral("Ann Smith"));
     int seconds = 18;

@@ -45,6 +45,8 @@ public:
     explicit ScriptedDraws(const QString& script) {
         for (const ScriptedDraw& d : parseDraws(script)) fractions_.append(d.fraction);
     }
+    // The fractions themselves, for edge cases a text would round (1 - 2^-53).
+    explicit ScriptedDraws(QList<double> fractions) : fractions_(std::move(fractions)) {}
     double fresh() override { return take(u'F'); }
     double next() override { return take(u'N'); }
 

@@ -66,6 +66,8 @@ double ScriptedPlatform::draw(char kind) {
     return fallback_ / 64.0;
 }
 
+void ScriptedPlatform::fault(const QString& message) { fail(message); }
+
 double ScriptedPlatform::freshRandom() { return draw('F'); }
 double ScriptedPlatform::nextRandom() { return draw('N'); }
 

@@ -41,9 +41,14 @@ public:
     double freshRandom() override;
     double nextRandom() override;
     double clock() override { return now; }
-    void pause(double seconds) override { now += seconds; }
+    void pause(double seconds) override {
+        pauses.append(seconds);
+        now += seconds;
+    }
     ui::PrintResult printImage(const QImage& image) override;
     void quit() override { quitCalled = true; }
+    // A programming error fails the test function running, and the run goes on.
+    void fault(const QString& message) override;
 
     // Whether every scripted reply was used.
     bool scriptUsed() const { return replies_.empty() && inputs_.empty(); }
@@ -56,6 +61,7 @@ public:
     int beeps = 0;
     bool quitCalled = false;
     double now = 0;
+    QList<double> pauses;  // every pause asked for, in seconds
     QList<QImage> printed;
     ui::PrintResult printResult = ui::PrintResult::Printed;
 

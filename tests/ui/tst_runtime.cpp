@@ -1,11 +1,17 @@
+#include "drag.h"
 #include "fixture.h"
+#include "ui/drag.h"
 #include "ui/fonts.h"
 #include "ui/qtplatform.h"
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 using namespace quillory;
@@ -97,6 +103,103 @@ protected:
     void wire() override { onClick("EXIT", [this] { Unload(); }); }
 };
 
+// A throwing range: markers to drag, the swing of a scroll bar, and what a
+// drop can land on. It stands away from the screen's corner, so the pointer's
+// place on the screen is not its place on the form.
+class range : public Form {
+public:
+    static constexpr const char* formName = "range";
+    range() : Form(formName) {}
+    FormDesign design() const override {
+        ++designs;
+        return formDesign("Range").at(1500, 1200).client(9000, 6000).back(0x008000).with({
+            shape("Shape1").at(6000, 3600, 2400, 1800).fill(0xFFFF80),
+            label("arrow").text("X").at(600, 600, 600, 450).back(0x00FFFF).bordered().dragAuto(),
+            label("still").text("S").at(600, 1500, 600, 450).back(0x00FFFF),
+            button("Command1").text("START").at(3000, 600, 1800, 600).tab(0),
+            label("laid").text("=").at(3000, 2400, 1200, 600).back(0xC0C0C0).disabled(),
+            label("cell").text("7").at(3000, 3600, 1200, 600).back(0xFFFFFF),
+            hScrollBar("scroller").at(1200, 5100, 3495, 255).range(-10, 10).disabled(),
+            timer("Timer1").every(50).disabled(),
+        });
+    }
+    mutable int designs = 0;
+    QStringList events;
+    int wobblestep = 1;
+    int unloadAtTick = -1, ticks = 0;
+    bool cellTakesDrops = false;
+    bool cellWatchesDrags = false;
+    QString unloadOn;  // "over" or "drop": the form's handler unloads the form
+
+protected:
+    void wire() override {
+        onClick("arrow", [this] { events << QStringLiteral("click arrow"); });
+        onClick("still", [this] { events << QStringLiteral("click still"); });
+        onClick("Command1", [this] { events << QStringLiteral("click START"); });
+        onDragOver([this](Control& source, int x, int y, int state) {
+            events << QStringLiteral("over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
+            c("scroller").setEnabled(true);
+            c("Timer1").setEnabled(true);
+            if (unloadOn == QLatin1String("over")) Unload();
+        });
+        onDragDrop([this](Control& source, int x, int y) {
+            events << QStringLiteral("drop %1 %2 %3 at %4").arg(source.name()).arg(x).arg(y).arg(c("scroller").value());
+            c("Timer1").setEnabled(false);
+            if (unloadOn == QLatin1String("drop")) Unload();
+        });
+        if (cellTakesDrops)
+            onDragDrop("cell", [this](Control& source, int x, int y) {
+                events << QStringLiteral("cell %1 %2 %3").arg(source.name()).arg(x).arg(y);
+            });
+        if (cellWatchesDrags)
+            onDragOver("cell", [this](Control& source, int x, int y, int state) {
+                events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
+            });
+        if (cellWatchesDrags)
+            onDragOver("cell", [this](Control& source, int x, int y, int state) {
+                events << QStringLiteral("cell over %1 %2 %3 %4").arg(source.name()).arg(x).arg(y).arg(state);
+            });
+        onTimer("Timer1", [this] {
+            ++ticks;
+            Control& bar = c("scroller");
+            bar.setValue(bar.value() + 2 * wobblestep);
+            if (bar.value() == -10 || bar.value() == 10) wobblestep = -wobblestep;
+            if (ticks == unloadAtTick) Unload();
+        });
+    }
+};
+
+// The widgets of a form's window that belong to no control: a drag's outline.
+QList<QWidget*> strangers(Form& f) {
+    QList<QWidget*> out;
+    for (QWidget* w : f.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const std::vector<Control*> all = f.controls();
+        if (std::none_of(all.begin(), all.end(), [w](Control* c) { return c->widget() == w; })) out << w;
+    }
+    return out;
+}
+
+// The events of one kind, in order.
+QStringList only(const QStringList& events, const QString& kind) {
+    QStringList out;
+    for (const QString& e : events)
+        if (e.startsWith(kind)) out << e;
+    return out;
+}
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 class TestRuntime : public test::ScreenTest {
@@ -124,6 +227,27 @@ private Q_SLOTS:
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
     void comicSansIsComicNeue();
     void freshDrawsNeverRepeatWithinOneTick();
+
+    void dragToTheFormSurfaceGivesOverThenDrop();
+    void dropLandsOnTheControlUnderThePointer_data();
+    void dropLandsOnTheControlUnderThePointer();
+    void dragOverFollowsThePointerAcrossControls();
+    void aDraggedControlFiresNoClick();
+    void dragModeIsSetAtRunTime();
+    void timersTickDuringADrag();
+    void aDragEndsWhenItsFormUnloads();
+    void aFormCancelsItsDrag();
+    void unloadingInADragHandlerIsSafe_data();
+    void unloadingInADragHandlerIsSafe();
+    void aMessageBoxEndsADrag();
+    void scrollBarSwingsAndIsPaintedAtEachTick();
+    void refreshPaintsAtOnce();
+    void pauseShowsWhatWasSetBeforeIt();
+    void pauseTakesNoInput();
+    void wrongControlNameFailsOneTest();
+    void wrongControlNameStopsTheRealProgram();
+    void designIsReadOncePerLoad();
+    void enablingARunningTimerDoesNotRestartIt();
 };
 
 void TestRuntime::unloadDiscardsControlsButKeepsTheForm() {
@@ -399,6 +523,350 @@ void TestRuntime::freshDrawsNeverRepeatWithinOneTick() {
         seen.insert(r);
     }
     QCOMPARE(seen.size(), 1000);
+}
+
+void TestRuntime::dragToTheFormSurfaceGivesOverThenDrop() {
+    range& r = form<range>();
+    r.Show();
+    QVERIFY(r.window()->mapToGlobal(QPoint(0, 0)) != QPoint(0, 0));
+    test::Drag d(r.c("arrow"));
+    QVERIFY(ui::DragTracker::get().active());
+    d.moveTo(r, {4500, 4200});
+    // The outline, grabbed in its middle, is centred on the pointer.
+    QCOMPARE(strangers(r).size(), 1);
+    QWidget* outline = strangers(r).first();
+    QVERIFY(outline->isVisible());
+    QCOMPARE(outline->size(), r.c("arrow").widget()->size());
+    QCOMPARE(outline->geometry().center(), QPoint(px(4500), px(4200)));
+    const QStringList overs = only(r.events, QStringLiteral("over"));
+    QVERIFY(!overs.isEmpty());
+    QCOMPARE(overs.first().section(u' ', -1), QStringLiteral("0"));  // entered the surface
+    QCOMPARE(overs.last(), QStringLiteral("over arrow 4500 4200 2"));
+    QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    d.release();
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
+    QVERIFY(!ui::DragTracker::get().active());
+    QVERIFY(strangers(r).isEmpty());
+    // The marker stays where it was: only the drop handler moves it.
+    QCOMPARE(r.c("arrow").left(), 600);
+}
+
+void TestRuntime::dropLandsOnTheControlUnderThePointer_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("cellTakesDrops");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("enabled button: nowhere, no click") << "Command1" << false << QStringList{};
+    QTest::newRow("enabled label without a drop handler: nowhere") << "cell" << false << QStringList{};
+    QTest::newRow("enabled label with a drop handler: that label only, its own twips")
+        << "cell" << true << QStringList{QStringLiteral("cell arrow 600 300")};
+    QTest::newRow("disabled label: through to the form")
+        << "laid" << false << QStringList{QStringLiteral("drop arrow 3600 2700 at 0")};
+    QTest::newRow("shape: through to the form")
+        << "Shape1" << false << QStringList{QStringLiteral("drop arrow 7200 4500 at 0")};
+}
+
+void TestRuntime::dropLandsOnTheControlUnderThePointer() {
+    QFETCH(QString, target);
+    QFETCH(bool, cellTakesDrops);
+    QFETCH(QStringList, expected);
+    range& r = form<range>();
+    r.cellTakesDrops = cellTakesDrops;
+    r.Show();
+    Control& t = r.c(target);
+    test::drag(r.c("arrow"), r, {t.left() + t.width() / 2, t.top() + t.height() / 2});
+    QStringList landed = only(r.events, QStringLiteral("drop")) + only(r.events, QStringLiteral("cell"));
+    QCOMPARE(landed, expected);
+    QVERIFY(only(r.events, QStringLiteral("click")).isEmpty());
+}
+
+// A control's DragOver is told when the pointer enters, moves over and leaves
+// it; the form hears nothing meanwhile and is entered again afterwards.
+void TestRuntime::dragOverFollowsThePointerAcrossControls() {
+    range& r = form<range>();
+    r.cellWatchesDrags = true;
+    r.Show();
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {3300, 3900});
+    d.moveTo(r, {4500, 4200});
+    d.release();
+    const QStringList cell = only(r.events, QStringLiteral("cell over"));
+    QCOMPARE(cell.first(), QStringLiteral("cell over arrow 300 300 0"));  // entered at (3300, 3900): its own twips
+    QVERIFY(r.events.contains(QStringLiteral("over arrow 3300 3900 1")));  // the form's surface was left there
+    QCOMPARE(cell.last().section(u' ', -1), QStringLiteral("1"));
+    const qsizetype left = r.events.indexOf(cell.last());
+    QVERIFY(r.events.at(left + 1).startsWith(QStringLiteral("over arrow")));
+    QVERIFY(r.events.at(left + 1).endsWith(QStringLiteral(" 0")));  // the form's surface is entered again
+    QCOMPARE(r.events.last(), QStringLiteral("drop arrow 4500 4200 at 0"));
+}
+
+void TestRuntime::aDraggedControlFiresNoClick() {
+    range& r = form<range>();
+    r.Show();
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    test::dragOnto(r.c("arrow"), r.c("arrow"));  // let go where it was picked up
+    QVERIFY(only(r.events, QStringLiteral("click")).isEmpty());
+    test::click(r.c("still"));  // a control not in drag mode still clicks
+    QCOMPARE(only(r.events, QStringLiteral("click")), QStringList{QStringLiteral("click still")});
+}
+
+void TestRuntime::dragModeIsSetAtRunTime() {
+    range& r = form<range>();
+    r.Show();
+    r.c("arrow").setDragAuto(false);
+    test::click(r.c("arrow"));
+    QCOMPARE(r.events, QStringList{QStringLiteral("click arrow")});
+    r.c("still").setDragAuto(true);
+    test::drag(r.c("still"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop still 4500 4200 at 0")});
+    r.c("arrow").setDragAuto(true);
+    r.c("arrow").setEnabled(false);  // a disabled control cannot be dragged
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")).size(), 1);
+}
+
+// The swing runs on the event loop's own timer while the button is held, and
+// the drop reads the value the last tick set.
+void TestRuntime::timersTickDuringADrag() {
+    range& r = form<range>();
+    r.Show();
+    r.c("Timer1").setInterval(1);
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {4500, 4200});
+    QVERIFY(r.c("Timer1").enabled());
+    QVERIFY(QTest::qWaitFor([&] { return r.ticks >= 3; }, 2000));
+    r.c("Timer1").setEnabled(false);
+    const int v = r.c("scroller").value();
+    QVERIFY(v != 0);
+    d.release();
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at %1").arg(v)});
+}
+
+void TestRuntime::aDragEndsWhenItsFormUnloads() {
+    range& r = form<range>();
+    r.Show();
+    r.unloadAtTick = 1;
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {4500, 4200});
+    r.c("Timer1").fireTimer();  // the tick unloads the form under the drag
+    QVERIFY(!r.loaded());
+    QVERIFY(!ui::DragTracker::get().active());
+    d.release();
+    QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    r.Show();  // a new load drags afresh
+    r.unloadAtTick = -1;
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")).size(), 1);
+}
+
+void TestRuntime::aFormCancelsItsDrag() {
+    range& r = form<range>();
+    r.Show();
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {4500, 4200});
+    QCOMPARE(strangers(r).size(), 1);
+    r.cancelDrag();
+    QVERIFY(!ui::DragTracker::get().active());
+    QVERIFY(strangers(r).isEmpty());  // the outline is gone
+    d.release();
+    QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    QVERIFY(only(r.events, QStringLiteral("click")).isEmpty());
+}
+
+void TestRuntime::unloadingInADragHandlerIsSafe_data() {
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("DragOver") << "over";
+    QTest::newRow("DragDrop") << "drop";
+}
+
+void TestRuntime::unloadingInADragHandlerIsSafe() {
+    QFETCH(QString, handler);
+    range& r = form<range>();
+    r.unloadOn = handler;
+    r.Show();
+    QPointer<QWidget> window = r.window();
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QVERIFY(!r.loaded());
+    QVERIFY(!ui::DragTracker::get().active());
+    QCOMPARE(only(r.events, QStringLiteral("drop")).size(), handler == QLatin1String("drop") ? 1 : 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+void TestRuntime::aMessageBoxEndsADrag() {
+    range& r = form<range>();
+    r.Show();
+    test::Drag d(r.c("arrow"));
+    d.moveTo(r, {4500, 4200});
+    platform().answerOk();
+    MsgBox(QStringLiteral("Time is up"));
+    QVERIFY(!ui::DragTracker::get().active());
+    // The box took the release; the next drag of the marker is whole.
+    QTest::mouseRelease(r.window(), Qt::LeftButton);
+    QVERIFY(only(r.events, QStringLiteral("drop")).isEmpty());
+    test::drag(r.c("arrow"), r, {4500, 4200});
+    QCOMPARE(only(r.events, QStringLiteral("drop")), QStringList{QStringLiteral("drop arrow 4500 4200 at 0")});
+    QVERIFY(!ui::DragTracker::get().active());
+}
+
+// Each tick of the swing is on the screen at once: the bar is painted within
+// the tick, and what it shows follows the value.
+void TestRuntime::scrollBarSwingsAndIsPaintedAtEachTick() {
+    range& r = form<range>();
+    r.Show();
+    QCoreApplication::processEvents();
+    Control& bar = r.c("scroller");
+    QCOMPARE(bar.scrollMin(), -10);
+    QCOMPARE(bar.scrollMax(), 10);
+    QCOMPARE(bar.value(), 0);
+    QVERIFY(!bar.widget()->isEnabled());
+    int changes = 0;
+    r.events.clear();
+    bar.onChange = [&](int) { ++changes; };
+    bar.setEnabled(true);
+    r.c("Timer1").setEnabled(true);
+    auto* counter = new PaintCounter(bar.widget());
+    const QRect area(bar.widget()->geometry());
+    QHash<int, QImage> seen;
+    QList<int> values;
+    for (int tick = 0; tick < 12; ++tick) {
+        const int before = counter->paints;
+        r.c("Timer1").fireTimer();
+        QVERIFY2(counter->paints > before, "the tick did not paint the bar");
+        values << bar.value();
+        const QImage shown = r.image().copy(area);
+        if (seen.contains(bar.value())) QCOMPARE(shown, seen.value(bar.value()));
+        seen.insert(bar.value(), shown);
+    }
+    QCOMPARE(values, (QList<int>{2, 4, 6, 8, 10, 8, 6, 4, 2, 0, -2, -4}));
+    QCOMPARE(changes, 12);
+    QVERIFY(seen.value(10) != seen.value(-4));
+    QVERIFY(seen.value(2) != seen.value(4));
+
+    // By hand: the arrow at the right end moves it by the small change.
+    r.c("Timer1").setEnabled(false);
+    bar.setSmallChange(1);
+    bar.setLargeChange(5);
+    QCOMPARE(static_cast<QScrollBar*>(bar.widget())->pageStep(), 5);
+    QTest::mouseClick(bar.widget(), Qt::LeftButton, Qt::NoModifier, QPoint(bar.widget()->width() - 3, bar.widget()->height() / 2));
+    QCOMPARE(bar.value(), -3);
+    QCOMPARE(changes, 13);
+}
+
+void TestRuntime::refreshPaintsAtOnce() {
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    auto* counter = new PaintCounter(p.c("Label1").widget());
+    p.c("Label1").setCaption(QStringLiteral("thinking"));
+    QCOMPARE(counter->paints, 0);
+    p.Refresh();
+    QCOMPARE(counter->paints, 1);
+}
+
+namespace {
+// What the screen shows of a window, as against what the window would paint now.
+QImage onScreen(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
+QImage painted(QWidget* window) { return window->grab().toImage(); }
+}  // namespace
+
+void TestRuntime::pauseShowsWhatWasSetBeforeIt() {
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    QtPlatform machine;
+    QCOMPARE(onScreen(p.window()), painted(p.window()));
+    p.c("Label1").setCaption(QStringLiteral("Computer's turn"));
+    QVERIFY(onScreen(p.window()) != painted(p.window()));  // not on the screen yet
+    machine.pause(0.001);
+    QCOMPARE(onScreen(p.window()), painted(p.window()));
+}
+
+void TestRuntime::pauseTakesNoInput() {
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    p.c("Timer1").setInterval(1);
+    p.c("Timer1").setEnabled(true);
+    QCoreApplication::postEvent(p.c("Text1").widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    QtPlatform machine;
+    machine.pause(0.01);
+    QCOMPARE(p.c("Text1").text(), QString());
+    QCOMPARE(p.ticks, 0);
+    QCoreApplication::processEvents();  // afterwards, the key is typed
+    QCOMPARE(p.c("Text1").text(), QStringLiteral("7"));
+}
+
+// A name the form lacks fails the test function it happens in and nothing
+// more: the run goes on, and the handler carries on with a stand-in that
+// changes nothing. Were it let pass, the expected failure would turn into a
+// failure of its own (XPASS).
+void TestRuntime::wrongControlNameFailsOneTest() {
+    probe& p = form<probe>();
+    p.Show();
+    QEXPECT_FAIL("", "a wrong control name fails the test", Continue);
+    Control& nothing = p.c("Label9");
+    nothing.setCaption(QStringLiteral("lost"));
+    nothing.setVisible(true);
+    QVERIFY(!p.find(QStringLiteral("Label9")));
+    QCOMPARE(p.c("Label1").caption(), QStringLiteral("start"));
+    const std::vector<Control*> all = p.controls();
+    QVERIFY(std::find(all.begin(), all.end(), &nothing) == all.end());
+}
+
+// With the real platform a wrong name ends the program with its message: it
+// can never pass unseen. Run in a child process of this test.
+void TestRuntime::wrongControlNameStopsTheRealProgram() {
+    if (qEnvironmentVariableIsSet("QUILLORY_WRONG_NAME")) {
+        QtPlatform machine;
+        FormRuntime::get().setPlatform(&machine);
+        form<probe>().c("Label9").setCaption(QStringLiteral("lost"));
+        std::_Exit(0);  // only when the wrong name passed
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QUILLORY_WRONG_NAME"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+    env.insert(QStringLiteral("QTEST_DISABLE_CORE_DUMP"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("wrongControlNameStopsTheRealProgram")});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    QVERIFY(child.readAll().contains("form probe has no control Label9"));
+}
+
+void TestRuntime::designIsReadOncePerLoad() {
+    range& r = form<range>();
+    r.Show();
+    QCOMPARE(r.designs, 1);
+    r.c("arrow").setFontSize(20);
+    r.c("cell").setFontBold(true);
+    r.c("still").setFontSize(10.5);
+    probe& p = form<probe>();
+    p.Show();
+    r.ShowOver(p);  // placed from the place kept at its load
+    QCOMPARE(r.designs, 1);
+    QCOMPARE(r.c("cell").widget()->font().family(), QStringLiteral("MS Sans Serif"));
+    QVERIFY(r.c("cell").widget()->font().bold());
+    QCOMPARE(r.c("arrow").widget()->font().pixelSize(), qRound(20 * 96.0 / 72.0));
+    r.Unload();
+    r.Show();
+    QCOMPARE(r.designs, 2);
+}
+
+// The darts' drag-over enables the swing's timer again and again; each time
+// must leave the running timer alone, or it would never tick during a drag.
+void TestRuntime::enablingARunningTimerDoesNotRestartIt() {
+    probe& p = form<probe>();
+    p.Show();
+    Control& t = p.c("Timer1");
+    t.setEnabled(true);
+    const int before = t.qtimer()->remainingTime();
+    QThread::msleep(20);
+    t.setEnabled(true);
+    QVERIFY(t.qtimer()->isActive());
+    QVERIFY2(t.qtimer()->remainingTime() < before, "enabling the timer again restarted it");
 }
 
 QTEST_MAIN(TestRuntime)

@@ -1,0 +1,164 @@
+#include "common/stepframe.h"
+#include "fixture.h"
+
+using namespace quillory;
+using namespace quillory::ui;
+
+namespace {
+
+constexpr Colour headIdle = 0x0000FF, headLit = 0x8080FF, cellIdle = 0x80FFFF, answerIdle = 0xFFFF80;
+
+// A written form set up the way the grid forms are: its own button names,
+// Next only while the score is below the go, a go of two questions, the best
+// time shown on load, and boxes (two of them array members) resting in three
+// colours. Each of its four steps takes the step's own number.
+class frametest final : public StepFrame {
+public:
+    static constexpr const char* formName = "frametest";
+    frametest()
+        : StepFrame(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x1, .boxColour = 0xC0C0C0,
+                               .nextTakesFocus = true, .buttons = {"Command1", "Command10", "Command13"},
+                               .nextRule = NextRule::WhileScoreBelowGo, .questions = 2,
+                               .bestTimeOn = BestTimeOn::Load}) {
+        setAnswerBoxes({{"question", &entries_[0], headIdle, headLit, 1},
+                        {"question", &entries_[1], headIdle, headLit, 2},
+                        {"answers", &entries_[2], cellIdle, noColour, 11},
+                        {"answerbox", &entries_[3], answerIdle}});
+    }
+    FormDesign design() const override {
+        auto box = [](const char* name, int index, int left) {
+            return textBox(name).idx(index).at(left, 600, 840, 840).disabled();
+        };
+        return formDesign("Frame test").at(0, 0).client(11880, 8490)
+            .with({
+                box("question", 1, 120), box("question", 2, 1080), box("answers", 11, 2040),
+                textBox("answerbox").at(3000, 600, 840, 840).disabled(),
+                button("Command1").text("START").at(9480, 720, 2175, 855).disabled(),
+                button("Command13").text("EXIT").at(9480, 2640, 2175, 855),
+                button("Command10").text("NEXT").at(9480, 4440, 2160, 855).hidden(),
+                label("text17").at(120, 5520, 11655, 975),
+            })
+            .with(scoreRow(6960, 1215, 840))
+            .add(timer("Timer1").every(1000).disabled());
+    }
+
+protected:
+    void newquestion() override {
+        clearQuestion();
+        showstep();
+    }
+    void showstep() override { showBoxes(static_cast<std::size_t>(step - 1), {}, "step"); }
+    StepMark markstep() override {
+        if (entries_[step - 1] != step) return StepMark::wrong();
+        return step == 4 ? StepMark::finished() : StepMark::to(step + 1);
+    }
+
+private:
+    std::int16_t entries_[4] = {};
+};
+
+void enter(Control& box, const QString& text) {
+    test::typeInto(box, text);
+    test::pressEnter(box);
+}
+
+}  // namespace
+
+// The written-method frame's options, on a form that sets every one of them.
+class TestFrameOptions : public test::ScreenTest {
+    Q_OBJECT
+private Q_SLOTS:
+
+    void bestTimeOnLoadAndTheNamedButtons();
+    void eachBoxRestsInItsOwnColour();
+    void aGoOfTwoQuestionsAndNextOnlyBelowIt();
+    void theScoreRowFollowsTheFormsOwnRows();
+
+private:
+    frametest& started() {
+        frametest& f = form<frametest>();
+        f.Show();
+        test::click(f.c("Command1"));
+        return f;
+    }
+    void answerQuestion(frametest& f) {
+        enter(f.c("question", 1), "1");
+        enter(f.c("question", 2), "2");
+        enter(f.c("answers", 11), "3");
+        platform().draws({0.05});
+        enter(f.c("answerbox"), "4");
+    }
+};
+
+void TestFrameOptions::bestTimeOnLoadAndTheNamedButtons() {
+    Module1.best2x1 = CellValue::number(12);
+    frametest& f = form<frametest>();
+    platform().answerOk(QStringLiteral("Your best time is  12 seconds."));
+    f.Show();
+    QVERIFY(f.c("Command1").enabled());
+    test::click(f.c("Command1"));
+    QVERIFY(!f.c("Command1").enabled());
+    QVERIFY(f.c("Timer1").enabled());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
+    QVERIFY(f.c("question", 1).hasFocus());
+    test::click(f.c("Command13"));
+    QVERIFY(!f.loaded());
+    QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->loaded());
+}
+
+void TestFrameOptions::eachBoxRestsInItsOwnColour() {
+    frametest& f = started();
+    const QList<Control*> boxes = {&f.c("question", 1), &f.c("question", 2), &f.c("answers", 11), &f.c("answerbox")};
+    const Colour idle[] = {headIdle, headIdle, cellIdle, answerIdle};
+    const Colour lit[] = {headLit, headLit, WrittenFrame::activeColour, WrittenFrame::activeColour};
+    for (int step = 0; step < 4; ++step) {
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(boxes[i]->backColour(), i == step ? lit[i] : idle[i]);
+            QCOMPARE(boxes[i]->enabled(), i == step);
+        }
+        QVERIFY(boxes[step]->hasFocus());
+        // A wrong entry first: cleared, two seconds, the same box again.
+        enter(*boxes[step], "9");
+        QCOMPARE(boxes[step]->text(), QString());
+        QCOMPARE(f.c("time").caption(), QString::number(2 * (step + 1)));
+        QVERIFY(boxes[step]->hasFocus());
+        if (step == 3) platform().draws({0.05});
+        enter(*boxes[step], QString::number(step + 1));
+    }
+    QVERIFY(f.questionFinished());
+    for (int i = 0; i < 4; ++i) QCOMPARE(boxes[i]->backColour(), idle[i]);
+    QVERIFY(f.c("Command10").hasFocus());
+    QCOMPARE(platform().beeps, 4);
+}
+
+void TestFrameOptions::aGoOfTwoQuestionsAndNextOnlyBelowIt() {
+    frametest& f = started();
+    answerQuestion(f);
+    QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
+    // Below the go, Next sets a new question.
+    test::click(f.c("Command10"));
+    QVERIFY(!f.questionFinished());
+    QVERIFY(!f.c("Command10").visible());
+    platform().answer(vbNo, QStringLiteral("You completed 2 questions in 0 seconds.Do you want another go ?"));
+    answerQuestion(f);
+    QCOMPARE(Module1.best2x1.num(), 0.0);
+    QVERIFY(!f.loaded());
+    // A Next that slips in once the score has reached the go sets nothing.
+    frametest& g = started();
+    answerQuestion(g);
+    g.c("score").setCaption(QStringLiteral("2"));
+    g.Next_Click();
+    QVERIFY(g.questionFinished());
+}
+
+void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
+    const FormDesign d = frametest().design();
+    QStringList names;
+    for (const ControlDesign& row : d.controls) names << row.name;
+    QCOMPARE(names, (QStringList{"question", "question", "answers", "answerbox", "Command1", "Command13", "Command10",
+                                 "text17", "scorelabel", "score", "timelabel", "time", "Timer1"}));
+    QCOMPARE(d.controls[9].left, 840 + 3600);
+}
+
+QTEST_MAIN(TestFrameOptions)
+#include "tst_frameoptions.moc"
