@@ -11,6 +11,10 @@
 #include "column/ADD333b.h"
 #include "column/sub33.h"
 #include "column/sub33b.h"
+#include "darts/dart.h"
+#include "darts/darts.h"
+#include "darts/doubledarts.h"
+#include "darts/quaddarts.h"
 #include "drills/factordrills.h"
 #include "drills/leveldrills.h"
 #include "drills/makedrills.h"
@@ -56,6 +60,10 @@ void registerForms() {
     add<ADD333b>();
     add<sub33>();
     add<sub33b>();
+    add<dart>();
+    add<doubledarts>();
+    add<quaddarts>();
+    add<darts>();
 }
 
 void startTrainer() {

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 namespace {
 
@@ -142,4 +142,4 @@ Point computerLanding(Point aim, double spread, DrawSource& draws) {
     return {aim.x + comerror * signx, aim.y + comerror * signy};
 }
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

@@ -5,7 +5,7 @@
 #include "common/drawsource.h"
 #include "darts/throw.h"
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 // The computer's aim. aimside 0 means the fixed point in comx, comy; 1 a bed
 // on the right half, at aimring (1 single, 2 double, 3 treble) and aimindex
@@ -29,4 +29,4 @@ double comspread(int roundno);
 // both axes, each in a direction of its own.
 Point computerLanding(Point aim, double spread, DrawSource& draws);
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

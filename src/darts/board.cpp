@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 namespace {
 
@@ -118,4 +118,4 @@ Hit hitTest(const Board& board, double dartx, double darty) {
     return hit;
 }
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 // Every board is centred here, in form twips (x right, y down).
 inline constexpr double centreX = 5940;
@@ -80,4 +80,4 @@ int segmentAt(double dx, double dy);
 // The slice numbers in drawing order (slice 1 is the 13, slice 5 the 20).
 inline constexpr int sliceNumbers[19] = {13, 4, 18, 1, 20, 5, 12, 9, 14, 11, 8, 16, 7, 19, 3, 17, 2, 15, 10};
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

@@ -1,6 +1,6 @@
 #include "darts/rounds.h"
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 QString roundName(int roundno) {
     static const char* const names[] = {"First", "Second", "Third", "Fourth", "Q-Final", "S-Final", "Final"};
@@ -12,4 +12,4 @@ QString bestAfterWinning(int roundno) {
     return roundno >= finalRound ? QStringLiteral("Champion.") : roundName(roundno + 1);
 }
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

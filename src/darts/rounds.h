@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 inline constexpr int finalRound = 7;
 
@@ -14,4 +14,4 @@ QString roundName(int roundno);
 // round now reached, or "Champion." after the Final.
 QString bestAfterWinning(int roundno);
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

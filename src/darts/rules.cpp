@@ -4,7 +4,7 @@
 
 #include <QRegularExpression>
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 Verdict judgeDart(int dartscore, int multiplier, double remaining) {
     if (dartscore >= remaining - 1 && dartscore != remaining) return Verdict::Bust;
@@ -31,4 +31,4 @@ std::optional<long long> gamesToWin(const QString& answer) {
     return games;
 }
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 inline constexpr int legStart = 301;
 
@@ -31,4 +31,4 @@ bool acceptableName(const QString& name);
 // (leading zeros and a point followed by zeros are the same number).
 std::optional<long long> gamesToWin(const QString& answer);
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

@@ -1,6 +1,6 @@
 #include "darts/throw.h"
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 Swing swingTick(Swing swing) {
     swing.value += 2 * swing.wobblestep;
@@ -22,4 +22,4 @@ Point scatter(Point drop, int scroll, int twipsPerStep, DrawSource& draws) {
     return {signx == 1 ? drop.x + error : drop.x - error, signy == 1 ? drop.y + error : drop.y - error};
 }
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

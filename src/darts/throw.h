@@ -4,7 +4,7 @@
 
 #include "common/drawsource.h"
 
-namespace quillory::darts {
+namespace quillory::dartplay {
 
 // The scroll bar's range; the swing turns back at its ends.
 inline constexpr int swingEnd = 10;
@@ -31,4 +31,4 @@ struct Point {
 // same error on both axes, each in a direction of its own drawn afresh.
 Point scatter(Point drop, int scroll, int twipsPerStep, DrawSource& draws);
 
-}  // namespace quillory::darts
+}  // namespace quillory::dartplay

@@ -8,7 +8,7 @@
 #include <numbers>
 
 using namespace quillory;
-using namespace quillory::darts;
+using namespace quillory::dartplay;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-using namespace quillory::darts;
+using namespace quillory::dartplay;
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace quillory;
-using namespace quillory::darts;
+using namespace quillory::dartplay;
 
 class TestRules : public QObject {
     Q_OBJECT
@@ -81,7 +81,7 @@ void TestRules::scatter() {
     QFETCH(QString, draws);
     QFETCH(QPointF, landing);
     test::ScriptedDraws script(draws);
-    const Point p = darts::scatter({5000, 3000}, scroll, perStep, script);
+    const Point p = dartplay::scatter({5000, 3000}, scroll, perStep, script);
     QCOMPARE(QPointF(p.x, p.y), landing);
     QCOMPARE(script.log, QStringLiteral("FF"));
 }
