@@ -208,7 +208,8 @@ void TestDartMatch::boardsFromTheirButtons() {
     // Mid-match, for the screenshot: a dart in the treble 20 and its sum typed.
     start(platform(), f);
     throwDart(platform(), f, 0, test::treble20, 2);
-    test::typeInto(f.c("newtargetcom"), QStringLiteral("241"));
+    const int scored = f.c("text3").caption().toInt() * (f.c("text4").caption() == u"Treble" ? 3 : 1);
+    test::typeInto(f.c("newtargetcom"), QString::number(301 - scored));
     const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
     if (!folder.isEmpty()) QVERIFY(f.image().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
 }

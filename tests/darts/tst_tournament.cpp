@@ -79,6 +79,7 @@ private Q_SLOTS:
     void computerBusts();
     void pupilBustHandsOver();
     void lostTournamentLowersTheBest();
+    void midMatchScreen();
 };
 
 void TestTournament::scriptedTournament() {
@@ -252,6 +253,22 @@ void TestTournament::lostTournamentLowersTheBest() {
     pupilDart(p, f, 2, test::offBoard, QStringLiteral("301"), onTarget);
     QCOMPARE(Module1.bestdarts, CellValue::text(QStringLiteral("Second")));
     QVERIFY(p.scriptUsed());
+}
+
+void TestTournament::midMatchScreen() {
+    // QUILLORY_SCREENS=<folder> saves the screen in the second turn of a round.
+    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
+    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
+    test::ScriptedPlatform& p = platform();
+    darts& f = openFromMenu();
+    test::click(f.c("Command1"));
+    pupilDart(p, f, 0, test::treble20, QStringLiteral("241"));
+    pupilDart(p, f, 1, test::treble20, QStringLiteral("181"));
+    pupilDart(p, f, 2, test::treble20, QStringLiteral("121"), onTarget);
+    pupilDart(p, f, 0, test::treble20, QStringLiteral("61"));
+    throwDart(p, f, 1, test::treble11, 3, perStep);
+    test::typeInto(f.c("newtarget"), QStringLiteral("28"));
+    QVERIFY(f.image().save(QDir(folder).filePath(QStringLiteral("darts.png"))));
 }
 
 QTEST_MAIN(TestTournament)
