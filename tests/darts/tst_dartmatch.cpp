@@ -55,6 +55,7 @@ private Q_SLOTS:
     void finishingRules_data();
     void finishingRules();
     void swingKeepsInRange();
+    void dropOnALabelDoesNotLand();
     void exitAndReopen();
 };
 
@@ -327,6 +328,22 @@ void TestDartMatch::swingKeepsInRange() {
     QVERIFY(!f.c("Timer1").enabled());
     QVERIFY(scroller.enabled());
     QCOMPARE(scroller.value(), 8);
+}
+
+void TestDartMatch::dropOnALabelDoesNotLand() {
+    test::ScriptedPlatform& p = platform();
+    Form& f = openFromMenu("Command8", "dart");
+    start(p, f);
+    Control& marker = f.c("arrow", 0);
+    test::dragOnto(marker, f.c("Label1"));  // the board's "20"
+    QCOMPARE(QPoint(marker.left(), marker.top()), QPoint(dartplay::markerHomeX, dartplay::markerHomeY));
+    QVERIFY(marker.enabled());
+    QVERIFY(f.c("Timer1").enabled());  // the swing goes on
+    QCOMPARE(f.c("text4").caption(), QString());
+    QVERIFY(!f.c("newtargetcom").enabled());
+    // The same marker can then be thrown.
+    throwDart(p, f, 0, test::treble20);
+    QCOMPARE(f.c("text4").caption(), QStringLiteral("Treble"));
 }
 
 void TestDartMatch::exitAndReopen() {
