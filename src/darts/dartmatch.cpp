@@ -27,7 +27,6 @@ constexpr DartMatch::Side playerOne{"targetcom", "newtargetcom", {"text4", "text
 constexpr DartMatch::Side playerTwo{"target", "newtarget", {"text1", "text2"}, "player2", "player2score",
                                     "player1score"};
 
-const FontSpec comic = font("Comic Sans MS", 0);
 
 ControlDesign remaining(const char* name, int left) {
     return label(name).at(left, 120, 2775, 975).back(0xC0FFC0).font("Comic Sans MS", 27.75).bordered().centred();

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void finishingRules();
     void swingKeepsInRange();
     void dropOnALabelDoesNotLand();
+    void anotherGameAfterTheMatch();
     void exitAndReopen();
 };
 
@@ -344,6 +345,34 @@ void TestDartMatch::dropOnALabelDoesNotLand() {
     // The same marker can then be thrown.
     throwDart(p, f, 0, test::treble20);
     QCOMPARE(f.c("text4").caption(), QStringLiteral("Treble"));
+}
+
+void TestDartMatch::anotherGameAfterTheMatch() {
+    test::ScriptedPlatform& p = platform();
+    Form& f = openFromMenu("Command8", "dart");
+    start(p, f);
+    auto& match = static_cast<dartplay::DartMatch&>(f);
+    f.c("targetcom").setCaption(QStringLiteral("32"));
+    f.c("target").setCaption(QStringLiteral("117"));
+    match.nextturn();
+    match.nextturn();
+    throwDart(p, f, 0, test::double16);
+    p.answerOk(QStringLiteral("Ann is the winner of that leg!!"));
+    p.answerOk(QStringLiteral("Ann has won by 1 games to 0"));
+    p.answer(vbYes, QStringLiteral("Do you want another game ?"));
+    p.type(QStringLiteral("Cy"), prompt1);
+    p.type(QStringLiteral("Di"), prompt2);
+    p.type(QStringLiteral("3"), gamesPrompt);
+    typeScore(f.c("newtargetcom"), QStringLiteral("0"));
+    QVERIFY(p.scriptUsed());
+    // A new match: names and games asked again, everything reset, and player 2 throws first.
+    QCOMPARE(f.c("player1").caption(), QStringLiteral("Cy"));
+    QCOMPARE(f.c("player1score").caption(), QStringLiteral("0"));
+    QCOMPARE(f.c("targetcom").caption(), QStringLiteral("301"));
+    QCOMPARE(f.c("target").caption(), QStringLiteral("301"));
+    QCOMPARE(f.c("player2").backColour(), dartplay::yellow);
+    QCOMPARE(match.gamestowin(), 3LL);
+    QVERIFY(f.c("arrow", 0).visible() && !f.c("arrow", 1).visible());
 }
 
 void TestDartMatch::exitAndReopen() {
