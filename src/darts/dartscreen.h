@@ -61,7 +61,7 @@ Hit landDart(ui::Form& form, ui::Control& marker, Point at, const Board& board, 
 // the key does nothing more. Returns whether the key may go on to act.
 bool entryStands(ui::Control& box);
 
-// The markers back at their home, enabled or not; only marker 0 shown when `showFirst`.
+// The three markers back at their home, enabled or not; their visibility stays.
 void gatherMarkers(ui::Form& form, bool enabled);
 
 }  // namespace quillory::dartplay

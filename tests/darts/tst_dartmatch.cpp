@@ -7,6 +7,7 @@
 #include "drag.h"
 
 #include <QDir>
+#include <QTimer>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -314,6 +315,10 @@ void TestDartMatch::swingKeepsInRange() {
     test::Drag drag(f.c("arrow", 0));
     drag.moveTo(f, QPoint(4000, 7000));
     QVERIFY(scroller.enabled() && f.c("Timer1").enabled());
+    // Each move over the form enables the timer again, without restarting it.
+    const int running = f.c("Timer1").qtimer()->timerId();
+    drag.moveTo(f, QPoint(4200, 7000));
+    QCOMPARE(f.c("Timer1").qtimer()->timerId(), running);
     // Moved by hand to an odd value, the swing still turns back at the end.
     scroller.setValue(9);
     f.c("Timer1").fireTimer();
