@@ -17,6 +17,10 @@
 #include "divide/div1into3dec.h"
 #include "divide/div1into3frac.h"
 #include "divide/div1into3withremsum.h"
+#include "darts/dart.h"
+#include "darts/darts.h"
+#include "darts/doubledarts.h"
+#include "darts/quaddarts.h"
 #include "drills/factordrills.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
@@ -94,6 +98,10 @@ void registerForms() {
     add<fourinarow>();
     add<twoplayerfourinarow>();
     add<twoplayersnap>();
+    add<dart>();
+    add<doubledarts>();
+    add<quaddarts>();
+    add<darts>();
 }
 
 void startTrainer() {

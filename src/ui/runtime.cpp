@@ -204,20 +204,20 @@ DrawOp op(DrawOp::Kind kind, int x1, int y1, int x2, int y2, Colour colour, Colo
 void Form::drawLine(int x1, int y1, int x2, int y2, Colour colour, int width) {
     if (!loaded()) Load();
     state_->drawing.push_back(op(DrawOp::Kind::Line, x1, y1, x2, y2, colour, noColour, width));
-    state_->window->update();
+    state_->window->drawingChanged();
 }
 
 void Form::drawRect(int x1, int y1, int x2, int y2, Colour colour, Colour fill, int width) {
     if (!loaded()) Load();
     state_->drawing.push_back(op(fill == noColour ? DrawOp::Kind::Rect : DrawOp::Kind::FilledRect, x1, y1, x2, y2,
                                  colour, fill, width));
-    state_->window->update();
+    state_->window->drawingChanged();
 }
 
 void Form::drawCircle(int cx, int cy, int radius, Colour colour, Colour fill, int width) {
     if (!loaded()) Load();
     state_->drawing.push_back(op(DrawOp::Kind::Circle, cx, cy, radius, 0, colour, fill, width));
-    state_->window->update();
+    state_->window->drawingChanged();
 }
 
 void Form::drawPie(int cx, int cy, int radius, double start, double end, Colour colour, Colour fill, int width) {
@@ -226,7 +226,7 @@ void Form::drawPie(int cx, int cy, int radius, double start, double end, Colour 
     pie.start = start;
     pie.end = end;
     state_->drawing.push_back(pie);
-    state_->window->update();
+    state_->window->drawingChanged();
 }
 
 void Form::Refresh() {
@@ -238,7 +238,7 @@ void Form::cancelDrag() { DragTracker::get().cancel(*this); }
 void Form::Cls() {
     if (!loaded()) return;
     state_->drawing.clear();
-    state_->window->update();
+    state_->window->drawingChanged();
 }
 
 const std::vector<DrawOp>& Form::drawing() const {

@@ -78,8 +78,27 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     setFont(toQFont(design.fontSpec, design.fontSpec));
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+void FormWindow::drawingChanged() {
+    backgroundStale_ = true;
+    update();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    if (backgroundStale_ || background_.size() != size() * ratio) {
+        background_ = QPixmap(size() * ratio);
+        background_.setDevicePixelRatio(ratio);
+        background_.fill(Qt::transparent);
+        QPainter painter(&background_);
+        paintBackground(painter);
+        backgroundStale_ = false;
+    }
     QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawPixmap(area, background_, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+}
+
+void FormWindow::paintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     if (!picture_.isEmpty()) {
         QSvgRenderer& renderer = svg(picture_);
@@ -106,7 +125,12 @@ void FormWindow::paintEvent(QPaintEvent*) {
             const QRectF box(op.x1 / 15.0 - r, op.y1 / 15.0 - r, 2 * r, 2 * r);
             double span = op.end - op.start;
             if (span < 0) span += 2 * M_PI;
-            painter.drawPie(box, qRound(qRadiansToDegrees(op.start) * 16), qRound(qRadiansToDegrees(span) * 16));
+            // The angles as they are, not rounded to the sixteenths of a degree that drawPie takes,
+            // so that a slice's edges fall where the hit test puts them.
+            QPainterPath pie(box.center());
+            pie.arcTo(box, qRadiansToDegrees(op.start), qRadiansToDegrees(span));
+            pie.closeSubpath();
+            painter.drawPath(pie);
             break;
         }
         }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -25,6 +26,8 @@ class FormWindow : public QWidget {
 public:
     FormWindow(Form& form, const FormDesign& design);
     Form& form() const { return form_; }
+    // The form's background drawing changed: painted afresh at the next paint.
+    void drawingChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,8 +36,13 @@ protected:
 
 private:
     Form& form_;
+    void paintBackground(QPainter& painter);
     QString picture_;
     QSize pictureSize_;
+    // The picture and the drawing as last painted, so that a repaint (a timer
+    // moving a scroll bar over a dartboard) only copies pixels.
+    QPixmap background_;
+    bool backgroundStale_ = true;
 };
 
 // A label: caption, alignment, border, optional transparent back; clickable.
