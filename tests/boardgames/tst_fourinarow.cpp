@@ -43,6 +43,7 @@ private Q_SLOTS:
     void computerWinsYesAndNo();
     void drawnGame();
     void computersWinningLastCellIsNoDraw();
+    void exitWhileThinking_data();
     void exitWhileThinking();
     void sameNumberTwiceEitherCellAccepted();
     void screenshot();
@@ -297,11 +298,19 @@ void TestFourInARow::computersWinningLastCellIsNoDraw() {
     QCOMPARE(f.moves(), four::cellsOnBoard);
 }
 
+void TestFourInARow::exitWhileThinking_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestFourInARow::exitWhileThinking() {
+    QFETCH(bool, closeButton);
     fourinarow& f = start();
     claim(f, 404);
     f.c("Timer1").fireTimer();
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(form<addmenu>().isVisible());
 

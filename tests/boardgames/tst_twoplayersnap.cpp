@@ -41,6 +41,7 @@ private Q_SLOTS:
     void aGameWonAtFiveThenYesThenNo();
     void keysOutsidePlayDoNothing();
     void deckUsedUpIsShuffledAgain();
+    void exitDuringPlay_data();
     void exitDuringPlay();
     void screenshot();
 
@@ -235,11 +236,20 @@ void TestTwoPlayerSnap::deckUsedUpIsShuffledAgain() {
     QVERIFY(f.c("Timer1").enabled());
 }
 
+void TestTwoPlayerSnap::exitDuringPlay_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestTwoPlayerSnap::exitDuringPlay() {
+    QFETCH(bool, closeButton);
     twoplayersnap& f = play(0);
     ticks(f, 10);
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
+    QVERIFY(!FormRuntime::get().ended());
     QVERIFY(form<pairmenu>().isVisible());
     click(form<pairmenu>().c("snap", 0));
     QVERIFY(f.c("start").enabled());
