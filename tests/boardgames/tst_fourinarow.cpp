@@ -96,6 +96,7 @@ void TestFourInARow::openedFromTheAdditionMenu() {
     QVERIFY(allEnabled(f, "expression", false));
     QVERIFY(allEnabled(f, "Label1", false));
     QCOMPARE(f.c("Text1").text(), choose);
+    QVERIFY(showsWhole(f.c("Text1")));
     QCOMPARE(f.c("Label4").backColour(), lamp);
     QCOMPARE(f.c("time").caption(), QStringLiteral("60"));
     QVERIFY(f.c("Timer2").enabled());
@@ -131,6 +132,7 @@ void TestFourInARow::rightSumEarnsTheCellThenTheComputerMoves() {
     f.c("Timer1").fireTimer();
     QCOMPARE(f.c("Label7").backColour(), green);
     QCOMPARE(f.c("Text1").text(), QStringLiteral("Wait a moment, I am thinking!!!"));
+    QVERIFY(showsWhole(f.c("Text1")));
     QCOMPARE(cellsOf(f, green), 0);
     for (int tick = 1; tick < 4; ++tick) f.c("Timer1").fireTimer();
     QCOMPARE(cellsOf(f, green), 1);

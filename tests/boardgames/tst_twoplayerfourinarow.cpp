@@ -145,6 +145,7 @@ void TestTwoPlayerFourInARow::names() {
     QCOMPARE(f.c("p1").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("p2").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("Text1").text(), QStringLiteral("Fifteen letters choose your two numbers."));
+    QVERIFY(showsWhole(f.c("Text1")));
     QCOMPARE(f.c("player1").backColour(), lamp);
     QCOMPARE(f.c("Label4").backColour(), lamp);
     QCOMPARE(f.c("Label7").backColour(), frameRest);
