@@ -24,7 +24,9 @@ std::vector<ControlDesign> FourScreen::boardRows(int columnTop) {
         label("Label2").text("1st").at(840, columnTop + 120, 1455, 735).back(red).font(headingFont).bordered().centred(),
         label("Label3").text("2nd").at(2760, columnTop + 120, 1455, 735).back(orange).font(headingFont).bordered()
             .centred(),
-        textBox("Text1").at(5160, 240, 6495, 975).back(frameRest).font("Comic Sans MS", 15.75).centred().disabled(),
+        // The prompt line only shows text, on two lines where it needs them: a
+        // one-line box cut the longest prompts off and greyed them out.
+        label("Text1").at(5160, 240, 6495, 975).back(frameRest).font("Comic Sans MS", 15.75).bordered().centred(),
         button("pass").text("PASS").at(10440, 720, 975, 375).font("Comic Sans MS", 11.25, bold).hidden(),
     };
     for (int i = first; i <= last; ++i) {

@@ -48,9 +48,10 @@ FormDesign twoplayersnap::design() const {
             label("cardcaption").idx(1).at(8520, 3960, 2895, 615).font(cs18).clear().centred(),
             label("key1").text("Key : A").at(1200, 5760, 1815, 735).back(0xFFC0C0).font(cs24).bordered().centred(),
             label("Label2").text("Key : L").at(9120, 5760, 1815, 735).back(0xFFC0C0).font(cs24).bordered().centred(),
-            label("player1label").at(240, 6600, 3615, 615).back(0xFF80FF).font(nameFont).bordered().centred(),
+            // On one line, shortened in the middle when a wide name would push the games won out of sight.
+            label("player1label").at(240, 6600, 3615, 615).back(0xFF80FF).font(nameFont).bordered().centred().elided(),
             textBox("player1").at(240, 6600, 3615, 645).back(0xFF80FF).font(nameFont).centred().disabled(),
-            label("player2label").at(8160, 6600, 3495, 615).back(0x00FFFF).font(nameFont).bordered().centred(),
+            label("player2label").at(8160, 6600, 3495, 615).back(0x00FFFF).font(nameFont).bordered().centred().elided(),
             textBox("player2").at(8160, 6600, 3495, 645).back(0x00FFFF).font(nameFont).centred().disabled(),
             label("timelabel").text("Time").at(4170, 6600, 3660, 735).back(0xFF8080).font(cs24).bordered().centred(),
             label("Label1").at(4170, 7320, 3660, 735).back(0xFFFFFF).bordered(),

@@ -7,6 +7,8 @@
 #include "boardgames/fourscreen.h"
 #include "fixture.h"
 
+#include <QLabel>
+
 namespace quillory::test {
 
 inline four::Numbers knownNumbers() {
@@ -30,6 +32,14 @@ inline int cellsOf(ui::Form& f, ui::Colour colour) {
     for (int r = 4; r <= 9; ++r)
         for (int c = 4; c <= 9; ++c) n += f.c("Label1", 100 * r + c).backColour() == colour ? 1 : 0;
     return n;
+}
+
+// The prompt line shows its whole text, wrapped inside its box where it needs two lines.
+inline bool showsWhole(ui::Control& line) {
+    const auto* label = qobject_cast<const QLabel*>(line.widget());
+    if (!label || !label->wordWrap() || !label->isEnabled()) return false;
+    const QRect room = label->contentsRect();
+    return room.contains(label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text()));
 }
 
 inline bool allEnabled(ui::Form& f, const char* array, bool enabled) {

@@ -23,6 +23,9 @@ const QString choose = QStringLiteral("Choose a number from the left, followed b
 // by a row of four at 908, and a game that fills the board without four.
 const int winning[] = {906, 404, 905, 907, 908};
 const int drawing[] = {505, 809, 804, 509, 806, 704, 707, 606, 706, 406, 504, 708, 807, 905, 405, 409, 909, 609};
+// A game whose last free cell, 906, completes the computer's row 9.
+const int lastCellToTheComputer[] = {706, 808, 804, 705, 608, 404, 604, 708, 507,
+                                     408, 704, 406, 806, 807, 905, 409, 509, 609};
 
 }  // namespace
 
@@ -39,6 +42,8 @@ private Q_SLOTS:
     void pupilWinsAndLeaves();
     void computerWinsYesAndNo();
     void drawnGame();
+    void computersWinningLastCellIsNoDraw();
+    void exitWhileThinking_data();
     void exitWhileThinking();
     void sameNumberTwiceEitherCellAccepted();
     void screenshot();
@@ -91,6 +96,7 @@ void TestFourInARow::openedFromTheAdditionMenu() {
     QVERIFY(allEnabled(f, "expression", false));
     QVERIFY(allEnabled(f, "Label1", false));
     QCOMPARE(f.c("Text1").text(), choose);
+    QVERIFY(showsWhole(f.c("Text1")));
     QCOMPARE(f.c("Label4").backColour(), lamp);
     QCOMPARE(f.c("time").caption(), QStringLiteral("60"));
     QVERIFY(f.c("Timer2").enabled());
@@ -126,6 +132,7 @@ void TestFourInARow::rightSumEarnsTheCellThenTheComputerMoves() {
     f.c("Timer1").fireTimer();
     QCOMPARE(f.c("Label7").backColour(), green);
     QCOMPARE(f.c("Text1").text(), QStringLiteral("Wait a moment, I am thinking!!!"));
+    QVERIFY(showsWhole(f.c("Text1")));
     QCOMPARE(cellsOf(f, green), 0);
     for (int tick = 1; tick < 4; ++tick) f.c("Timer1").fireTimer();
     QCOMPARE(cellsOf(f, green), 1);
@@ -208,7 +215,10 @@ void TestFourInARow::passStopsTheClockAndTheComputerMovesOnce() {
 }
 
 void TestFourInARow::pupilWinsAndGoesUpALevel() {
+    // A level loaded from a pupil file is neither offered nor changed.
+    Module1.levelfourinarow = CellValue::int16(3);
     fourinarow& f = start();
+    QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
     platform().answer(vbYes, pupilWon);
     platform().answerOk(sixty);
     for (int cell : winning) {
@@ -224,6 +234,7 @@ void TestFourInARow::pupilWinsAndGoesUpALevel() {
     QVERIFY(f.c("Timer2").enabled());
     QVERIFY(allEnabled(f, "xvalue", true));
     QVERIFY(platform().scriptUsed());
+    QCOMPARE(Module1.levelfourinarow, CellValue::int16(3));
 }
 
 void TestFourInARow::pupilWinsAndLeaves() {
@@ -274,11 +285,34 @@ void TestFourInARow::drawnGame() {
     QVERIFY(f.c("Timer2").enabled());
 }
 
+void TestFourInARow::computersWinningLastCellIsNoDraw() {
+    fourinarow& f = start();
+    platform().answer(vbNo, computerWon);  // and no draw question before or after it
+    for (int cell : lastCellToTheComputer) {
+        QVERIFY2(f.loaded() && f.board().isFree(cell / 100, cell % 100), qPrintable(QString::number(cell)));
+        claim(f, cell);
+        think(f);
+    }
+    QVERIFY(platform().scriptUsed());
+    QVERIFY(!f.loaded());
+    QCOMPARE(f.lastMove().reason, four::Reason::Win);
+    QCOMPARE(four::cellIndex(f.lastMove().row, f.lastMove().col), 906);
+    QCOMPARE(f.moves(), four::cellsOnBoard);
+}
+
+void TestFourInARow::exitWhileThinking_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestFourInARow::exitWhileThinking() {
+    QFETCH(bool, closeButton);
     fourinarow& f = start();
     claim(f, 404);
     f.c("Timer1").fireTimer();
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(form<addmenu>().isVisible());
 

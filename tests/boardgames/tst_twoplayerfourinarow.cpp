@@ -39,6 +39,7 @@ private Q_SLOTS:
     void turnsWithRightWrongAndPass();
     void winYesThenNo();
     void drawnGameYes();
+    void exitAndReopenStartsAfresh_data();
     void exitAndReopenStartsAfresh();
     void screenshot();
 
@@ -144,6 +145,7 @@ void TestTwoPlayerFourInARow::names() {
     QCOMPARE(f.c("p1").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("p2").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("Text1").text(), QStringLiteral("Fifteen letters choose your two numbers."));
+    QVERIFY(showsWhole(f.c("Text1")));
     QCOMPARE(f.c("player1").backColour(), lamp);
     QCOMPARE(f.c("Label4").backColour(), lamp);
     QCOMPARE(f.c("Label7").backColour(), frameRest);
@@ -239,10 +241,18 @@ void TestTwoPlayerFourInARow::drawnGameYes() {
     QVERIFY(!f.c("Text1").text().isEmpty());
 }
 
+void TestTwoPlayerFourInARow::exitAndReopenStartsAfresh_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("Exit") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestTwoPlayerFourInARow::exitAndReopenStartsAfresh() {
+    QFETCH(bool, closeButton);
     twoplayerfourinarow& f = named();
     claim(f, 404);
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
     QVERIFY(form<pairmenu>().isVisible());
     click(form<pairmenu>().c("fourinrow", 2));

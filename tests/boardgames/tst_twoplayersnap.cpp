@@ -1,6 +1,7 @@
 #include "app/pairmenu.h"
 #include "boardgames/twoplayersnap.h"
 #include "fixture.h"
+#include "ui/widgets.h"
 
 #include <QDir>
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void aGameWonAtFiveThenYesThenNo();
     void keysOutsidePlayDoNothing();
     void deckUsedUpIsShuffledAgain();
+    void exitDuringPlay_data();
     void exitDuringPlay();
     void screenshot();
 
@@ -122,10 +124,16 @@ void TestTwoPlayerSnap::names() {
     QCOMPARE(f.c("instruct").caption(), QStringLiteral("Player 2, enter your name."));
     QVERIFY(f.c("player2").hasFocus());
 
-    typeInto(f.c("player2"), QStringLiteral("Bob"));
+    const QString wide = QStringLiteral("WWWWWWWWWWWWWWW");  // 15 letters, wider than the label
+    typeInto(f.c("player2"), wide);
     platform().answerOk(firstToFive);
     pressEnter(f.c("player2"));
-    QCOMPARE(f.c("player2label").caption(), QStringLiteral("Bob : 0"));
+    QCOMPARE(f.c("player2label").caption(), wide + QStringLiteral(" : 0"));
+    // The games won stay in sight: the name gives way in the middle.
+    const auto* label = qobject_cast<const LabelWidget*>(f.c("player2label").widget());
+    QVERIFY(label);
+    QVERIFY2(label->shownText().endsWith(QStringLiteral(" : 0")), qPrintable(label->shownText()));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->shownText()) <= label->contentsRect().width());
     QCOMPARE(f.c("p1score").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("p2score").caption(), QStringLiteral("0"));
     QVERIFY(platform().scriptUsed());
@@ -235,11 +243,20 @@ void TestTwoPlayerSnap::deckUsedUpIsShuffledAgain() {
     QVERIFY(f.c("Timer1").enabled());
 }
 
+void TestTwoPlayerSnap::exitDuringPlay_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("window closed") << true;
+}
+
 void TestTwoPlayerSnap::exitDuringPlay() {
+    QFETCH(bool, closeButton);
     twoplayersnap& f = play(0);
     ticks(f, 10);
-    click(f.c("exit"));
+    if (closeButton) f.window()->close();
+    else click(f.c("exit"));
     QVERIFY(!f.loaded());
+    QVERIFY(!FormRuntime::get().ended());
     QVERIFY(form<pairmenu>().isVisible());
     click(form<pairmenu>().c("snap", 0));
     QVERIFY(f.c("start").enabled());
