@@ -36,13 +36,16 @@ FormDesign GridScreen::gridDesign(int left, int top, const Layout& g) const {
             label("Questions").idx(1).text("Q").at(2040, 720, 1215, 975).back(0x00FF00).font(comic, 26.25).bordered().centred(),
             cellAt(label("Questions").idx(0).text("X"), 0, 0).back(0x0000FF).font(comic, g.cornerFont).bordered(),
         });
+    // Black text also once a box is closed: the pupil reads the accepted heads and cells to work the rest.
     for (int i : GridSum::headIndexes(table()))
-        d.add(cellAt(textBox("question").idx(i), i % 10, i / 10).back(0x0000FF).font(comic, g.headFont).disabled());
+        d.add(cellAt(textBox("question").idx(i), i % 10, i / 10).back(0x0000FF).fore(0x000000).font(comic, g.headFont)
+                  .disabled());
     for (int i : GridSum::cellIndexes(table()))
-        d.add(cellAt(textBox("answers").idx(i), i % 10, i / 10).back(cellColour).font(comic, g.cellFont).disabled());
+        d.add(cellAt(textBox("answers").idx(i), i % 10, i / 10).back(cellColour).fore(0x000000).font(comic, g.cellFont)
+                  .disabled());
     return d.with({
         label("Questions").idx(2).text("A").at(2160, 4200, 1215, 975).back(0xC0C000).font(comic, 26.25).bordered().centred(),
-        textBox("answerbox").at(3360, 4200, 4455, 975).back(0xFFFF80).font(comic, 27.75).centred().disabled(),
+        textBox("answerbox").at(3360, 4200, 4455, 975).back(0xFFFF80).fore(0x000000).font(comic, 27.75).centred().disabled(),
         label("text17").at(240, 5760, 11655, 975).back(0xC0FFFF).font(comic, 30, bold).bordered().centred(),
         button("Command1").text("START").at(9480, 720, 2175, 855).font(comic, 20.25, bold).disabled(),
         button("Command13").text("EXIT").at(9480, 2640, 2175, 855).font(comic, 20.25, bold),

@@ -61,18 +61,22 @@ void LatticeScreen::boxesMoved() {
     lit_ = now;
 }
 
+// Every box writes in black, also once closed: the pupil adds the digits kept in the halves.
 ControlDesign LatticeScreen::head(int index, int left, int top, int height) {
-    return textBox("question").idx(index).at(left, top, 1095, height).back(0x0000FF).font(comic, 32.25).centred().disabled();
+    return textBox("question").idx(index).at(left, top, 1095, height).back(0x0000FF).fore(0x000000).font(comic, 32.25)
+        .centred().disabled();
 }
 ControlDesign LatticeScreen::half(int index, int left, int top) {
-    return textBox("answers").idx(index).at(left, top, 375, 570).back(latticecolours::base).font(comic, 20.25).centred()
-        .disabled();
+    return textBox("answers").idx(index).at(left, top, 375, 570).back(latticecolours::base).fore(0x000000)
+        .font(comic, 20.25).centred().disabled();
 }
 ControlDesign LatticeScreen::digitBox(int index, int left) {
-    return textBox("answerbox").idx(index).at(left, 4860, 975, 945).back(0xFFFF80).font(comic, 32.25).centred().disabled();
+    return textBox("answerbox").idx(index).at(left, 4860, 975, 945).back(0xFFFF80).fore(0x000000).font(comic, 32.25)
+        .centred().disabled();
 }
 ControlDesign LatticeScreen::carryBox(int index, int left) {
-    return textBox("answerbox").idx(index).at(left, 4500, 375, 345).back(0xFFFF80).font(comic, 12).centred().disabled();
+    return textBox("answerbox").idx(index).at(left, 4500, 375, 345).back(0xFFFF80).fore(0x000000).font(comic, 12)
+        .centred().disabled();
 }
 ControlDesign LatticeScreen::cellOutline(const char* name, int left, int top) { return shape(name).at(left, top, 1095, 1020).clear(); }
 

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void entriesClearedWithoutMarking();
     void nextSetsOutTheFollowingQuestion();
     void exitMidQuestionLeavesNothingBehind();
+    void closedBoxesReadInBlack_data();
+    void closedBoxesReadInBlack();
 };
 
 void TestSumForms::questionThroughTheBoxes_data() {
@@ -157,6 +159,53 @@ void TestSumForms::exitMidQuestionLeavesNothingBehind() {
     QVERIFY(f.c("Command1").enabled());
     QVERIFY(f.c("question", 1).text().isEmpty());
     QVERIFY(platform().scriptUsed());
+}
+
+// Whether the box, as painted, writes its text in black: near-black pixels
+// inside it (its frame left out), where neither the box colours nor grey show.
+static bool paintsBlackText(Control& box) {
+    const QImage image = box.widget()->grab().toImage();
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() < 64 && c.green() < 64 && c.blue() < 64) return true;
+        }
+    return false;
+}
+
+void TestSumForms::closedBoxesReadInBlack_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("closed");  // boxes right and closed, holding their digits
+    QTest::newRow("grid21 34x7: heads on red, cells on yellow")
+        << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210 a12=28" << "q1 q2 q10 a11 a12";
+    QTest::newRow("italian21 47x6 done: heads, halves and the answer's digits")
+        << "italian21" << 47 << 6 << "q2=4 q3=7 q20=6 a2=2 a3=4 a4=4 a5=2 t0=2 t2=8 t4=2"
+        << "q2 q3 q20 a2 a3 a4 a5 t0 t2 t4";
+    QTest::newRow("italian21 39x3 done: the carry box") << "italian21" << 39 << 3
+                                                        << "q2=3 q3=9 q20=3 a2=0 a3=9 a4=2 a5=7 t0=7 t2=1 t3=1 t4=1" << "t3";
+}
+
+// Fault: a closed box showed its digits in the pale grey of disabled text,
+// hardly readable on red, yellow or the lattice's peach, while the pupil
+// needs them to work the cells and the answer.
+void TestSumForms::closedBoxesReadInBlack() {
+    QFETCH(QString, form);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, moves);
+    QFETCH(QString, closed);
+    SumScreen& f = begin(form, operands(first, second));
+    if (isLattice(f)) scriptPraise(platform(), 0);  // these rows finish the question
+    play(f, platform(), moves);
+    if (QTest::currentTestFailed()) return;
+    for (const QString& name : closed.split(u' ')) {
+        Control& box = sumBox(f, name);
+        QVERIFY2(!box.enabled() && !box.text().isEmpty(), qPrintable(name));
+        QVERIFY2(paintsBlackText(box), qPrintable(name));
+    }
 }
 
 QTEST_MAIN(TestSumForms)
