@@ -64,8 +64,9 @@ FormDesign factor::design() const {
     };
     int i = 0;
     for (const Stroke& s : road) rows.push_back(line("road").idx(i++).from(s.x1, s.y1, s.x2, s.y2).outline(s.colour, s.width));
+    // Black ink also once a box is disabled: the factors found stay readable on red.
     for (int k = 1; k <= 8; ++k)
-        rows.push_back(textBox("factorbox").idx(k).at(boxPlaces[k - 1][0], boxPlaces[k - 1][1], 975, 975).back(red)
+        rows.push_back(textBox("factorbox").idx(k).at(boxPlaces[k - 1][0], boxPlaces[k - 1][1], 975, 975).back(red).fore(0x000000)
                            .font("Comic Sans MS", 32.25, bold).centred().hidden().disabled().tab(1 + k));
     return formDesign("").at(1035, 1035).client(11880, 8490).back(0x80FF80).font(font("Comic Sans MS", 8.25)).with(std::move(rows));
 }

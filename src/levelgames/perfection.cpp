@@ -30,8 +30,9 @@ FormDesign perfection::design() const {
         rows.push_back(label("Questions").idx(10 * m).at(1800 + 1200 * (m - 1), 720, 1215, 1215).back(red).font(heads).bordered().centred());
     for (int k = 1; k <= 5; ++k)
         rows.push_back(label("Questions").idx(k).at(600, 1920 + 1200 * (k - 1), 1215, 1215).back(red).font(heads).bordered().centred());
+    // Black ink also once a cell is closed: a right product stays readable on green.
     for (int k = 0; k < cellsInAGo; ++k)
-        rows.push_back(textBox("answers").idx(k).at(1800 + 1200 * (k % 5), 1920 + 1200 * (k / 5), 1215, 1215).back(yellow)
+        rows.push_back(textBox("answers").idx(k).at(1800 + 1200 * (k % 5), 1920 + 1200 * (k / 5), 1215, 1215).back(yellow).fore(black)
                            .font("Comic Sans MS", 34.5, bold).centred().hidden().disabled().tab(2 + k));
     const FontSpec buttons = font("Comic Sans MS", 20.25, bold);
     for (ControlDesign row : {

@@ -6,6 +6,7 @@
 #include "app/trainer.h"
 #include "common/leveloffer.h"
 #include "fixture.h"
+#include "ink.h"
 #include "levelgames/factor.h"
 
 #include <QDir>
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void opensFromTheDivisionMenu();
     void startAsksANumberWithABoxPerFactor_data();
     void startAsksANumberWithABoxPerFactor();
+    void foundFactorsStayReadable();
     void levelWonAndStoredAsText();
     void levelLostToTheComputerCar();
     void repeatsAndWrongAnswers();
@@ -105,6 +107,19 @@ void TestFactor::startAsksANumberWithABoxPerFactor() {
     QVERIFY(!f.c("factorbox", 2).enabled());
     QVERIFY(f.c("compmover").enabled());
     QCOMPARE(f.c("compmover").interval(), 1500);
+}
+
+// A found factor was drawn in pale grey on its red box once the box was disabled.
+void TestFactor::foundFactorsStayReadable() {
+    factor& f = openFromMenu();
+    start(f, platform(), 28);
+    Control& first = f.c("factorbox", 1);
+    answer(f, QStringLiteral("28"));
+    QVERIFY(!first.enabled());
+    QCOMPARE(first.backColour(), red);
+    QCOMPARE(first.text(), QStringLiteral("28"));
+    QVERIFY2(inkPixels(first) > 50, "the found factor is drawn in black");
+    QCOMPARE(inkPixels(f.c("factorbox", 3)), 0);  // an empty box has no ink
 }
 
 void TestFactor::levelWonAndStoredAsText() {

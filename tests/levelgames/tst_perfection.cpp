@@ -6,6 +6,7 @@
 #include "app/trainer.h"
 #include "common/leveloffer.h"
 #include "fixture.h"
+#include "ink.h"
 #include "levelgames/perfection.h"
 
 #include <QDir>
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void offerThenHeadsOfTheLevel();
     void shuffledHeadsAndAskOrder();
     void cellTimePerLevel();
+    void rightProductsStayReadable();
     void levelPassedAndStoredAsADouble();
     void levelFailed();
     void zeroProductsAndRefusedText();
@@ -151,6 +153,22 @@ void TestPerfection::cellTimePerLevel() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
     QCOMPARE(platform().beeps, 1);
     QCOMPARE(f.c("time").caption(), QStringLiteral("10"));
+}
+
+// A right product was drawn in pale grey on its green cell once the cell was closed.
+void TestPerfection::rightProductsStayReadable() {
+    perfection& f = openFromMenu();
+    start(f, platform());
+    while (f.curcell < 19) answerCell(f, true);
+    answerCell(f, true);  // 3 x 4
+    answerCell(f, false);
+    Control& right = f.c("answers", 19);
+    QCOMPARE(right.backColour(), green);
+    QCOMPARE(right.text(), QStringLiteral("12"));
+    QVERIFY(!right.enabled());
+    QVERIFY2(inkPixels(right) > 50, "the right product is drawn in black");
+    QCOMPARE(f.c("answers", 20).backColour(), black);
+    QVERIFY(f.c("answers", 20).text().isEmpty());
 }
 
 void TestPerfection::levelPassedAndStoredAsADouble() {
