@@ -19,6 +19,13 @@ namespace quillory::ui {
 
 namespace {
 
+// A box the pupil cannot type into shows its text from the start, as a prompt
+// line is read; a box open for typing keeps its cursor after its text.
+void placeCursor(QWidget* widget, bool typable) {
+    auto* edit = static_cast<QLineEdit*>(widget);
+    edit->setCursorPosition(typable && !edit->isReadOnly() ? int(edit->text().size()) : 0);
+}
+
 Qt::Alignment toQt(Align a) {
     switch (a) {
     case Align::Left: return Qt::AlignLeft;
@@ -204,6 +211,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
     applyFont();
     applyColours();
     w->setEnabled(enabled_);
+    if (kind_ == ControlKind::TextBox) placeCursor(w, enabled_);
     w->setVisible(visible_);
     if (tabIndex_ < 0 || kind_ == ControlKind::Label || kind_ == ControlKind::Picture) w->setFocusPolicy(Qt::NoFocus);
     if (kind_ != ControlKind::Shape && kind_ != ControlKind::Line) DragTracker::get().watch(*this);
@@ -232,7 +240,10 @@ void Control::setCaption(const QString& caption) {
     if (!widget_) return;
     switch (kind_) {
     case ControlKind::Label: static_cast<LabelWidget*>(widget_.data())->setCaption(caption); break;
-    case ControlKind::TextBox: static_cast<QLineEdit*>(widget_.data())->setText(caption); break;
+    case ControlKind::TextBox:
+        static_cast<QLineEdit*>(widget_.data())->setText(caption);
+        placeCursor(widget_, enabled_);
+        break;
     case ControlKind::Button:
     case ControlKind::CheckBox:
     case ControlKind::OptionButton: static_cast<QAbstractButton*>(widget_.data())->setText(caption); break;
@@ -247,6 +258,7 @@ void Control::setCaption(const QString& caption) {
 }
 
 void Control::setEnabled(bool enabled) {
+    const bool changed = enabled != enabled_;
     enabled_ = enabled;
     if (timer_) {
         if (enabled && interval_ > 0) {
@@ -260,6 +272,7 @@ void Control::setEnabled(bool enabled) {
         DragTracker::get().cancel(*this);
     }
     if (widget_) widget_->setEnabled(enabled);
+    if (widget_ && changed && kind_ == ControlKind::TextBox) placeCursor(widget_, enabled);
 }
 
 void Control::setVisible(bool visible) {

@@ -199,6 +199,7 @@ private Q_SLOTS:
     void activationIsOwnedByTheRuntime();
     void keyPressRunsBeforeTheKey_data();
     void keyPressRunsBeforeTheKey();
+    void aBoxThatCannotBeTypedIntoShowsItsTextFromTheStart();
     void deleteIsNoKeyPress();
     void controlArraysPassTheirIndex();
     void timerTicksOnlyWhileEnabled();
@@ -358,6 +359,24 @@ void TestRuntime::keyPressRunsBeforeTheKey() {
     test::typeInto(p.c("Text1"), keys);
     QCOMPARE(p.c("Text1").text(), after);
     QCOMPARE(p.keys.last(), int(keys.back().unicode()));
+}
+
+// A text wider than its box: a display-only box shows its first words, a box
+// open for typing its cursor after the text, so the pupil's keys follow it.
+void TestRuntime::aBoxThatCannotBeTypedIntoShowsItsTextFromTheStart() {
+    probe& p = form<probe>();
+    p.Show();
+    Control& box = p.c("Text1");
+    auto* edit = static_cast<QLineEdit*>(box.widget());
+    const QString wide = QStringLiteral("Choose a number from the left, followed by a number from the right.");
+    box.setEnabled(false);
+    box.setText(wide);
+    QVERIFY(edit->fontMetrics().horizontalAdvance(wide) > edit->contentsRect().width());
+    QCOMPARE(edit->cursorPosition(), 0);
+    box.setEnabled(true);
+    QCOMPARE(edit->cursorPosition(), int(wide.size()));
+    test::typeInto(box, QStringLiteral("!"));
+    QCOMPARE(box.text(), wide + u'!');
 }
 
 // Delete comes with the character 127 under X11; the form's key handler took
