@@ -10,7 +10,9 @@
 #include "app/submenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
+#include "app/pairmenu.h"
 #include "boardgames/fourinarow.h"
+#include "boardgames/twoplayerfourinarow.h"
 #include "darts/darts.h"
 #include "grid/gridforms.h"
 #include "levelgames/factor.h"
@@ -65,7 +67,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void resultsOfEveryFamilyComeBackAfterSaveAndLoad();
-    void aPromptLongerThanItsBoxReadsFromItsStart();
+    void aNameLongerThanItsBoxReadsFromItsStart();
 
 private:
     mainmenu& openMenu() {
@@ -192,24 +194,22 @@ void TestPupilJourney::resultsOfEveryFamilyComeBackAfterSaveAndLoad() {
 
 // The four-in-a-row prompt is wider than its box: it showed its last words,
 // "...m the left, followed by a number from the right.", cut at the front.
-void TestPupilJourney::aPromptLongerThanItsBoxReadsFromItsStart() {
+void TestPupilJourney::aNameLongerThanItsBoxReadsFromItsStart() {
     openMenu();
-    test::click(toMenu<addmenu>("Command5").c("fourinrow"));
-    fourinarow& game = form<fourinarow>();
-    platform().answerOk(QStringLiteral("You are allowed 60 seconds for each turn."));
+    test::click(toMenu<pairmenu>("Command9").c("fourinrow", 0));
+    twoplayerfourinarow& game = form<twoplayerfourinarow>();
     test::click(game.c("Command1"));
-    auto* prompt = static_cast<QLineEdit*>(game.c("Text1").widget());
-    QVERIFY(prompt->text().startsWith(QLatin1String("Choose a number")));
-    QVERIFY(prompt->fontMetrics().horizontalAdvance(prompt->text()) > prompt->contentsRect().width());
-    QCOMPARE(prompt->cursorPosition(), 0);
-    // Passing hands the turn to the computer, whose move gives the prompt back.
-    const QString choose = prompt->text();
-    test::click(game.c("pass"));
-    for (int tick = 0; tick < 10 && prompt->text() != choose; ++tick) game.c("Timer1").fireTimer();
-    QCOMPARE(prompt->text(), choose);
-    QCOMPARE(prompt->cursorPosition(), 0);
+    // Fifteen wide letters fill more than the name box once it is closed.
+    const QString name = QStringLiteral("WWWWWWWWWWWWWWW");
+    test::typeInto(game.c("player1"), name);
+    test::pressEnter(game.c("player1"));
+    auto* box = static_cast<QLineEdit*>(game.c("player1").widget());
+    QVERIFY(!box->isEnabled());
+    QCOMPARE(box->text(), name);
+    QVERIFY(box->fontMetrics().horizontalAdvance(name) > box->contentsRect().width());
+    QCOMPARE(box->cursorPosition(), 0);
     test::click(game.c("exit"));
-    QVERIFY(onlyLoaded("addmenu"));
+    QVERIFY(onlyLoaded("pairmenu"));
 }
 
 QTEST_MAIN(TestPupilJourney)
