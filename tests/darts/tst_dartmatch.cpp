@@ -58,6 +58,7 @@ private Q_SLOTS:
     void swingKeepsInRange();
     void dropOnALabelDoesNotLand();
     void anotherGameAfterTheMatch();
+    void exitAndReopen_data();
     void exitAndReopen();
 };
 
@@ -380,19 +381,37 @@ void TestDartMatch::anotherGameAfterTheMatch() {
     QVERIFY(f.c("arrow", 0).visible() && !f.c("arrow", 1).visible());
 }
 
+void TestDartMatch::exitAndReopen_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestDartMatch::exitAndReopen() {
+    QFETCH(bool, closeButton);
     Form& f = openFromMenu("Command11", "quaddarts");
     start(platform(), f);
-    throwDart(platform(), f, 0, test::treble20, 2);
-    QCOMPARE(static_cast<dartplay::DartScreen&>(f).wobblestep(), 1);
-    test::click(f.c("Command14"));
+    // Aimed long enough for the swing to turn back from 10 (2, 4, 6, 8, 10, 8).
+    throwDart(platform(), f, 0, test::treble20, 6);
+    QCOMPARE(static_cast<dartplay::DartScreen&>(f).wobblestep(), -1);
+    if (closeButton) f.window()->close();
+    else test::click(f.c("Command14"));
     QVERIFY(!f.loaded());
     QVERIFY(form<pairmenu>().loaded());
+    QCOMPARE(static_cast<dartplay::DartMatch&>(f).gamestowin(), 0LL);
+    // Opened anew, the swing starts again from 0 going up.
     Form& again = openFromMenu("Command11", "quaddarts");
     QCOMPARE(&again, &f);
     QVERIFY(again.c("Command1").enabled());
     QCOMPARE(again.c("scroller").value(), 0);
     QVERIFY(!again.c("scroller").enabled());
+    QCOMPARE(static_cast<dartplay::DartScreen&>(again).wobblestep(), 1);
+    start(platform(), again);
+    test::Drag drag(again.c("arrow", 0));
+    drag.moveTo(again, QPoint(4000, 7000));
+    again.c("Timer1").fireTimer();
+    QCOMPARE(again.c("scroller").value(), 2);
+    drag.release();
 }
 
 QTEST_MAIN(TestDartMatch)
