@@ -78,6 +78,8 @@ private Q_SLOTS:
     void computerWins();
     void computerBusts();
     void pupilBustHandsOver();
+    void pupilsTurnEndsOnTheThirdDartOrABust_data();
+    void pupilsTurnEndsOnTheThirdDartOrABust();
     void lostTournamentLowersTheBest();
     void midMatchScreen();
 };
@@ -236,6 +238,56 @@ void TestTournament::pupilBustHandsOver() {
     QCOMPARE(f.c("you").backColour(), dartplay::yellow);
     QVERIFY(!f.c("scroller").enabled());
     QVERIFY(f.c("arrow", 0).visible() && f.c("arrow", 0).enabled());
+}
+
+void TestTournament::pupilsTurnEndsOnTheThirdDartOrABust_data() {
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<QPointF>("at");      // the third dart
+    QTest::addColumn<QString>("typed");   // empty: the dart busts, nothing is typed
+    QTest::addColumn<QString>("message");
+    QTest::newRow("40 treble 20 overshoots")
+        << 40 << test::treble20 << "" << QStringLiteral("You've bust !!. Your darts will not count.");
+    QTest::newRow("20 single 20 is not on a double")
+        << 20 << test::single20 << ""
+        << QStringLiteral("You've bust !!. You must finish on a double. The darts will not count.");
+    QTest::newRow("a wrong sum on the third dart")
+        << 40 << test::single20 << "30" << QStringLiteral("You worked your score out wrong. That dart doesn't count!");
+}
+
+// Whichever way the pupil's turn ends, its message comes first, then one whole
+// turn of the computer's, then the pupil throws again from the score it had.
+void TestTournament::pupilsTurnEndsOnTheThirdDartOrABust() {
+    QFETCH(int, remaining);
+    QFETCH(QPointF, at);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    test::ScriptedPlatform& p = platform();
+    darts& f = openFromMenu();
+    test::click(f.c("Command1"));
+    f.c("target").setCaption(QString::number(remaining));
+    f.pupilturn();
+    for (int i = 0; i < 2; ++i) pupilDart(p, f, i, test::offBoard, QString::number(remaining));
+    QString computerSide;
+    p.whileShown = [&](const test::ScriptedPlatform::Box&) {
+        computerSide = f.c("com").backColour() == dartplay::yellow ? QStringLiteral("computer") : QStringLiteral("pupil");
+    };
+    p.answerOk(message);
+    const qsizetype before = p.pauses.size();
+    if (typed.isEmpty()) {
+        p.draws({0.2, 0.7});
+        queue(p, onTarget);
+        throwDart(p, f, 2, at, 0, perStep);
+    } else {
+        pupilDart(p, f, 2, at, typed, onTarget);
+    }
+    QVERIFY(p.scriptUsed());
+    QCOMPARE(computerSide, QStringLiteral("pupil"));  // the message before the computer throws
+    QCOMPARE(pausesSince(p, before), 7);
+    QCOMPARE(f.c("targetcom").caption(), QStringLiteral("121"));
+    QCOMPARE(f.c("target").caption(), QString::number(remaining));
+    QCOMPARE(f.c("you").backColour(), dartplay::yellow);
+    QVERIFY(!f.c("newtarget").enabled());
+    QVERIFY(f.c("arrow", 0).visible() && f.c("arrow", 0).enabled() && !f.c("arrow", 1).visible());
 }
 
 void TestTournament::lostTournamentLowersTheBest() {
