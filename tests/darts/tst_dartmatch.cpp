@@ -316,10 +316,14 @@ void TestDartMatch::swingKeepsInRange() {
     test::Drag drag(f.c("arrow", 0));
     drag.moveTo(f, QPoint(4000, 7000));
     QVERIFY(scroller.enabled() && f.c("Timer1").enabled());
-    // Each move over the form enables the timer again, without restarting it.
-    const int running = f.c("Timer1").qtimer()->timerId();
+    // Each move over the form enables the timer again, without restarting it: the
+    // tick stays due when it was. (A restarted timer may well get its old id back,
+    // so only the time left shows a restart.) No event is handled meanwhile.
+    QTest::qSleep(30);
     drag.moveTo(f, QPoint(4200, 7000));
-    QCOMPARE(f.c("Timer1").qtimer()->timerId(), running);
+    QVERIFY(f.c("Timer1").qtimer()->isActive());
+    QVERIFY2(f.c("Timer1").qtimer()->remainingTime() <= 35,
+             qPrintable(QStringLiteral("%1 ms left").arg(f.c("Timer1").qtimer()->remainingTime())));
     // Moved by hand to an odd value, the swing still turns back at the end.
     scroller.setValue(9);
     f.c("Timer1").fireTimer();
