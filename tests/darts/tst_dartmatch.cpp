@@ -7,6 +7,7 @@
 #include "drag.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTimer>
 
 using namespace quillory;
@@ -77,7 +78,10 @@ void TestDartMatch::scriptedMatch() {
     p.type(QStringLiteral("02"), gamesPrompt);
     test::click(f.c("Command1"));
     QVERIFY(p.scriptUsed());
-    QCOMPARE(f.c("player1").caption(), QStringLiteral("<b>Ann"));  // shown as typed, never as markup
+    QCOMPARE(f.c("player1").caption(), QStringLiteral("<b>Ann"));
+    // Shown as typed, never read as markup.
+    auto* shown = qobject_cast<QLabel*>(f.c("player1").widget());
+    QVERIFY(shown && shown->textFormat() == Qt::PlainText && shown->text() == u"<b>Ann");
     QCOMPARE(f.c("player2").caption(), QStringLiteral("Benedict"));
     QVERIFY(!f.c("Command1").enabled());
     QCOMPARE(f.c("targetcom").caption(), QStringLiteral("301"));
