@@ -130,9 +130,7 @@ void DartMatch::nextturn() {
     c(p2turn_ == 1 ? playerOne.name : playerTwo.name).setBackColour(red);
     turnstart_ = numval(c(thrower().target).caption());
     dartsthrown_ = 0;
-    gatherMarkers(*this, true);
-    for (int i = 0; i < 3; ++i) c("arrow", i).setVisible(i == 0);
-    for (const char* name : {"text1", "text2", "text3", "text4"}) c(name).setCaption(QString());
+    readyTurn(*this);
 }
 
 void DartMatch::newleg() {

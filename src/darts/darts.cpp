@@ -102,9 +102,7 @@ void darts::pupilturn() {
     c("com").setBackColour(red);
     dartsthrown_ = 0;
     turnstart_ = numval(c("target").caption());
-    gatherMarkers(*this, true);
-    for (int i = 0; i < 3; ++i) c("arrow", i).setVisible(i == 0);
-    for (const char* name : {"text1", "text2", "text3", "text4"}) c(name).setCaption(QString());
+    readyTurn(*this);
 }
 
 void darts::nextround() {

@@ -100,4 +100,10 @@ void gatherMarkers(Form& form, bool enabled) {
     }
 }
 
+void readyTurn(Form& form) {
+    gatherMarkers(form, true);
+    for (int i = 0; i < 3; ++i) form.c("arrow", i).setVisible(i == 0);
+    for (const char* name : {"text1", "text2", "text3", "text4"}) form.c(name).setCaption(QString());
+}
+
 }  // namespace quillory::dartplay

@@ -64,4 +64,8 @@ bool entryStands(ui::Control& box);
 // The three markers back at their home, enabled or not; their visibility stays.
 void gatherMarkers(ui::Form& form, bool enabled);
 
+// A thrower's new turn: the markers home and enabled, only the first of them
+// shown, and the four result labels emptied (their colours stay).
+void readyTurn(ui::Form& form);
+
 }  // namespace quillory::dartplay

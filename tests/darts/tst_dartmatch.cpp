@@ -7,6 +7,7 @@
 #include "drag.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTimer>
 
 using namespace quillory;
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void swingKeepsInRange();
     void dropOnALabelDoesNotLand();
     void anotherGameAfterTheMatch();
+    void exitAndReopen_data();
     void exitAndReopen();
 };
 
@@ -76,7 +78,10 @@ void TestDartMatch::scriptedMatch() {
     p.type(QStringLiteral("02"), gamesPrompt);
     test::click(f.c("Command1"));
     QVERIFY(p.scriptUsed());
-    QCOMPARE(f.c("player1").caption(), QStringLiteral("<b>Ann"));  // shown as typed, never as markup
+    QCOMPARE(f.c("player1").caption(), QStringLiteral("<b>Ann"));
+    // Shown as typed, never read as markup.
+    auto* shown = qobject_cast<QLabel*>(f.c("player1").widget());
+    QVERIFY(shown && shown->textFormat() == Qt::PlainText && shown->text() == u"<b>Ann");
     QCOMPARE(f.c("player2").caption(), QStringLiteral("Benedict"));
     QVERIFY(!f.c("Command1").enabled());
     QCOMPARE(f.c("targetcom").caption(), QStringLiteral("301"));
@@ -315,10 +320,14 @@ void TestDartMatch::swingKeepsInRange() {
     test::Drag drag(f.c("arrow", 0));
     drag.moveTo(f, QPoint(4000, 7000));
     QVERIFY(scroller.enabled() && f.c("Timer1").enabled());
-    // Each move over the form enables the timer again, without restarting it.
-    const int running = f.c("Timer1").qtimer()->timerId();
+    // Each move over the form enables the timer again, without restarting it: the
+    // tick stays due when it was. (A restarted timer may well get its old id back,
+    // so only the time left shows a restart.) No event is handled meanwhile.
+    QTest::qSleep(30);
     drag.moveTo(f, QPoint(4200, 7000));
-    QCOMPARE(f.c("Timer1").qtimer()->timerId(), running);
+    QVERIFY(f.c("Timer1").qtimer()->isActive());
+    QVERIFY2(f.c("Timer1").qtimer()->remainingTime() <= 35,
+             qPrintable(QStringLiteral("%1 ms left").arg(f.c("Timer1").qtimer()->remainingTime())));
     // Moved by hand to an odd value, the swing still turns back at the end.
     scroller.setValue(9);
     f.c("Timer1").fireTimer();
@@ -380,19 +389,37 @@ void TestDartMatch::anotherGameAfterTheMatch() {
     QVERIFY(f.c("arrow", 0).visible() && !f.c("arrow", 1).visible());
 }
 
+void TestDartMatch::exitAndReopen_data() {
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("EXIT") << false;
+    QTest::newRow("the window's close button") << true;
+}
+
 void TestDartMatch::exitAndReopen() {
+    QFETCH(bool, closeButton);
     Form& f = openFromMenu("Command11", "quaddarts");
     start(platform(), f);
-    throwDart(platform(), f, 0, test::treble20, 2);
-    QCOMPARE(static_cast<dartplay::DartScreen&>(f).wobblestep(), 1);
-    test::click(f.c("Command14"));
+    // Aimed long enough for the swing to turn back from 10 (2, 4, 6, 8, 10, 8).
+    throwDart(platform(), f, 0, test::treble20, 6);
+    QCOMPARE(static_cast<dartplay::DartScreen&>(f).wobblestep(), -1);
+    if (closeButton) f.window()->close();
+    else test::click(f.c("Command14"));
     QVERIFY(!f.loaded());
     QVERIFY(form<pairmenu>().loaded());
+    QCOMPARE(static_cast<dartplay::DartMatch&>(f).gamestowin(), 0LL);
+    // Opened anew, the swing starts again from 0 going up.
     Form& again = openFromMenu("Command11", "quaddarts");
     QCOMPARE(&again, &f);
     QVERIFY(again.c("Command1").enabled());
     QCOMPARE(again.c("scroller").value(), 0);
     QVERIFY(!again.c("scroller").enabled());
+    QCOMPARE(static_cast<dartplay::DartScreen&>(again).wobblestep(), 1);
+    start(platform(), again);
+    test::Drag drag(again.c("arrow", 0));
+    drag.moveTo(again, QPoint(4000, 7000));
+    again.c("Timer1").fireTimer();
+    QCOMPARE(again.c("scroller").value(), 2);
+    drag.release();
 }
 
 QTEST_MAIN(TestDartMatch)

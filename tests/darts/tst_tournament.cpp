@@ -55,6 +55,16 @@ void pupilDart(test::ScriptedPlatform& p, darts& f, int index, QPointF at, const
     typeScore(f.c("newtarget"), typed);
 }
 
+// Opens the tournament from its menu, starts it with the computer on `computerLeft`,
+// and has the pupil miss twice: the third dart hands the throw to the computer.
+darts& pupilOnTheLastDart(test::ScriptedPlatform& p, int computerLeft) {
+    darts& f = openFromMenu();
+    test::click(f.c("Command1"));
+    f.c("targetcom").setCaption(QString::number(computerLeft));
+    for (int i = 0; i < 2; ++i) pupilDart(p, f, i, test::offBoard, QStringLiteral("301"));
+    return f;
+}
+
 // A round won: three treble 20s, the computer's turn (three treble 20s), then
 // treble 20, treble 11 and double 14.
 void winRound(test::ScriptedPlatform& p, darts& f, const QString& next) {
@@ -75,9 +85,12 @@ class TestTournament : public test::ScreenTest {
 private Q_SLOTS:
     void scriptedTournament();
     void computersTurn();
+    void computerMisses();
     void computerWins();
     void computerBusts();
     void pupilBustHandsOver();
+    void pupilsTurnEndsOnTheThirdDartOrABust_data();
+    void pupilsTurnEndsOnTheThirdDartOrABust();
     void lostTournamentLowersTheBest();
     void midMatchScreen();
 };
@@ -142,13 +155,9 @@ void TestTournament::scriptedTournament() {
 
 void TestTournament::computersTurn() {
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
-    test::click(f.c("Command1"));
+    darts& f = pupilOnTheLastDart(p, 45);
     // While the computer throws, its side is lit and nothing of the pupil's can be used.
     QList<QString> seen;
-    f.c("targetcom").setCaption(QStringLiteral("45"));
-    pupilDart(p, f, 0, test::offBoard, QStringLiteral("301"));
-    pupilDart(p, f, 1, test::offBoard, QStringLiteral("301"));
     const ComputerDraws draws{
         {0, 0.2, 0.2},    // 45 aims at single 5 and hits it: 40 left
         {0.5, 0.2, 0.7},  // 40 aims at double 20, 250 twips right and up: off the board
@@ -171,12 +180,28 @@ void TestTournament::computersTurn() {
     QVERIFY(p.scriptUsed());
 }
 
+void TestTournament::computerMisses() {
+    test::ScriptedPlatform& p = platform();
+    darts& f = pupilOnTheLastDart(p, 40);
+    // Each pause as the computer's darts are seen: its word, its number, its score left.
+    QStringList seen;
+    p.whilePaused = [&] {
+        seen << f.c("text4").caption() + u'/' + f.c("text3").caption() + u'/' + f.c("targetcom").caption() +
+                    (f.c("text3").backColour() == dartplay::yellow ? u'*' : u' ');
+    };
+    // 40 aims at double 20: 499 twips up and left is off the board, 3 times over.
+    const ComputerDraws misses{{0.999, 0.7, 0.7}, {0.999, 0.7, 0.7}, {0.999, 0.7, 0.7}};
+    pupilDart(p, f, 2, test::offBoard, QStringLiteral("301"), misses);
+    // A miss shows its word and leaves the number empty; it scores nothing, so 40 stays.
+    const QStringList want = {"//40 ",                               // before the first dart
+                              "Missed//40*", "//40 ", "Missed//40*", "//40 ", "Missed//40*", "//40 "};
+    QCOMPARE(seen, want);
+    QCOMPARE(f.c("you").backColour(), dartplay::yellow);
+}
+
 void TestTournament::computerWins() {
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
-    test::click(f.c("Command1"));
-    f.c("targetcom").setCaption(QStringLiteral("50"));
-    for (int i = 0; i < 2; ++i) pupilDart(p, f, i, test::offBoard, QStringLiteral("301"));
+    darts& f = pupilOnTheLastDart(p, 50);
     // At 50 the aim is the board's centre, which scores the outer bull: 25 left, then 25
     // aims at single 1 and leaves 24, and 24 at double 12, which wins.
     QList<QString> words;
@@ -195,10 +220,7 @@ void TestTournament::computerWins() {
 
 void TestTournament::computerBusts() {
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
-    test::click(f.c("Command1"));
-    f.c("targetcom").setCaption(QStringLiteral("2"));
-    for (int i = 0; i < 2; ++i) pupilDart(p, f, i, test::offBoard, QStringLiteral("301"));
+    darts& f = pupilOnTheLastDart(p, 2);
     // Double 1 missed inwards by 200 twips on each axis: single 1 leaves 1, a bust.
     QString shown;
     p.whileShown = [&](const test::ScriptedPlatform::Box&) {
@@ -236,6 +258,56 @@ void TestTournament::pupilBustHandsOver() {
     QCOMPARE(f.c("you").backColour(), dartplay::yellow);
     QVERIFY(!f.c("scroller").enabled());
     QVERIFY(f.c("arrow", 0).visible() && f.c("arrow", 0).enabled());
+}
+
+void TestTournament::pupilsTurnEndsOnTheThirdDartOrABust_data() {
+    QTest::addColumn<int>("remaining");
+    QTest::addColumn<QPointF>("at");      // the third dart
+    QTest::addColumn<QString>("typed");   // empty: the dart busts, nothing is typed
+    QTest::addColumn<QString>("message");
+    QTest::newRow("40 treble 20 overshoots")
+        << 40 << test::treble20 << "" << QStringLiteral("You've bust !!. Your darts will not count.");
+    QTest::newRow("20 single 20 is not on a double")
+        << 20 << test::single20 << ""
+        << QStringLiteral("You've bust !!. You must finish on a double. The darts will not count.");
+    QTest::newRow("a wrong sum on the third dart")
+        << 40 << test::single20 << "30" << QStringLiteral("You worked your score out wrong. That dart doesn't count!");
+}
+
+// Whichever way the pupil's turn ends, its message comes first, then one whole
+// turn of the computer's, then the pupil throws again from the score it had.
+void TestTournament::pupilsTurnEndsOnTheThirdDartOrABust() {
+    QFETCH(int, remaining);
+    QFETCH(QPointF, at);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    test::ScriptedPlatform& p = platform();
+    darts& f = openFromMenu();
+    test::click(f.c("Command1"));
+    f.c("target").setCaption(QString::number(remaining));
+    f.pupilturn();
+    for (int i = 0; i < 2; ++i) pupilDart(p, f, i, test::offBoard, QString::number(remaining));
+    QString computerSide;
+    p.whileShown = [&](const test::ScriptedPlatform::Box&) {
+        computerSide = f.c("com").backColour() == dartplay::yellow ? QStringLiteral("computer") : QStringLiteral("pupil");
+    };
+    p.answerOk(message);
+    const qsizetype before = p.pauses.size();
+    if (typed.isEmpty()) {
+        p.draws({0.2, 0.7});
+        queue(p, onTarget);
+        throwDart(p, f, 2, at, 0, perStep);
+    } else {
+        pupilDart(p, f, 2, at, typed, onTarget);
+    }
+    QVERIFY(p.scriptUsed());
+    QCOMPARE(computerSide, QStringLiteral("pupil"));  // the message before the computer throws
+    QCOMPARE(pausesSince(p, before), 7);
+    QCOMPARE(f.c("targetcom").caption(), QStringLiteral("121"));
+    QCOMPARE(f.c("target").caption(), QString::number(remaining));
+    QCOMPARE(f.c("you").backColour(), dartplay::yellow);
+    QVERIFY(!f.c("newtarget").enabled());
+    QVERIFY(f.c("arrow", 0).visible() && f.c("arrow", 0).enabled() && !f.c("arrow", 1).visible());
 }
 
 void TestTournament::lostTournamentLowersTheBest() {

@@ -44,6 +44,7 @@ public:
     void pause(double seconds) override {
         pauses.append(seconds);
         now += seconds;
+        if (whilePaused) whilePaused();
     }
     ui::PrintResult printImage(const QImage& image) override;
     void quit() override { quitCalled = true; }
@@ -62,6 +63,8 @@ public:
     bool quitCalled = false;
     double now = 0;
     QList<double> pauses;  // every pause asked for, in seconds
+    // Runs in each pause: to look at what the screen holds while it waits.
+    std::function<void()> whilePaused;
     QList<QImage> printed;
     ui::PrintResult printResult = ui::PrintResult::Printed;
 

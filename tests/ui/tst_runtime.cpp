@@ -207,6 +207,7 @@ private Q_SLOTS:
     void closingTheFocusedControlLeavesTheFocusNowhere_data();
     void closingTheFocusedControlLeavesTheFocusNowhere();
     void backgroundDrawingSurvivesAFormShownOver();
+    void backgroundFollowsEveryChangeOfTheDrawing();
     void checkAndOptionBoxesShowTheirBackColour();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
@@ -461,6 +462,34 @@ void TestRuntime::backgroundDrawingSurvivesAFormShownOver() {
     QCOMPARE(image.pixelColor(px(5200), px(3300)), QColor(Qt::blue));       // inside the quarter pie
     QCOMPARE(image.pixelColor(px(4800), px(3700)), QColor(0, 0xC0, 0));     // outside it: the form's green
     QCOMPARE(image.pixelColor(px(600), px(300)), QColor(0xFF, 0xC0, 0xFF));  // the label stays above
+}
+
+// The window keeps its background as a picture between repaints: each change of
+// the drawing must show at the next repaint, and a form loaded again starts bare.
+void TestRuntime::backgroundFollowsEveryChangeOfTheDrawing() {
+    probe& p = form<probe>();
+    p.Show();
+    const QColor green(0, 0xC0, 0);
+    auto at = [&p](int x, int y) { return p.image().pixelColor(px(x), px(y)); };
+    QCOMPARE(at(3000, 3500), green);
+    p.drawCircle(3000, 3500, 300, 0x000000, 0x0000FF);
+    QCOMPARE(at(3000, 3500), QColor(Qt::red));
+    p.drawRect(4000, 3000, 5000, 4000, 0x000000, 0xFF0000);
+    QCOMPARE(at(4500, 3500), QColor(Qt::blue));
+    QCOMPARE(at(3000, 3500), QColor(Qt::red));
+    p.drawLine(600, 4200, 5400, 4200, 0x00FFFF, 3);
+    QCOMPARE(at(3000, 4200), QColor(Qt::yellow));
+    p.drawPie(3000, 3500, 300, 0, 3.14159 / 2, 0x000000, 0x00FF00);
+    QCOMPARE(at(3100, 3400), QColor(Qt::green));  // the quarter up and right
+    QCOMPARE(at(2900, 3600), QColor(Qt::red));    // the circle below it
+    p.Cls();
+    QCOMPARE(at(3000, 3500), green);
+    QCOMPARE(at(4500, 3500), green);
+    p.drawCircle(3000, 3500, 300, 0x000000, 0x0000FF);
+    QCOMPARE(at(3000, 3500), QColor(Qt::red));
+    p.Unload();
+    p.Show();
+    QCOMPARE(at(3000, 3500), green);
 }
 
 void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
