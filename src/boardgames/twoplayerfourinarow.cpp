@@ -25,8 +25,12 @@ FormDesign twoplayerfourinarow::design() const {
         .with({
             button("Command1").text("Start").at(600, 120, 1695, 855).font("Comic Sans MS", 18, bold),
             button("exit").text("Exit").at(2640, 120, 1695, 855).font("Comic Sans MS", 18, bold),
-            textBox("player1").at(240, 1200, 3495, 735).back(red).font(nameFont).centred().disabled(),
-            textBox("player2").at(240, 2040, 3495, 735).back(green).font(nameFont).centred().disabled(),
+            // The name boxes stay disabled through play, lit yellow for the mover: black
+            // text keeps the names legible there, where the greyed disabled text was not.
+            textBox("player1").at(240, 1200, 3495, 735).back(red).fore(0x000000).font(nameFont).centred()
+                .disabled(),
+            textBox("player2").at(240, 2040, 3495, 735).back(green).fore(0x000000).font(nameFont).centred()
+                .disabled(),
             label("p1").at(3720, 1200, 975, 735).back(rose).font(gamesFont).bordered().centred(),
             label("p2").at(3720, 2040, 975, 735).back(mint).font(gamesFont).bordered().centred(),
         })

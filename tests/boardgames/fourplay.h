@@ -6,8 +6,14 @@
 
 #include "boardgames/fourscreen.h"
 #include "fixture.h"
+#include "ui/widgets.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace quillory::test {
 
@@ -40,6 +46,28 @@ inline bool showsWhole(ui::Control& line) {
     if (!label || !label->wordWrap() || !label->isEnabled()) return false;
     const QRect room = label->contentsRect();
     return room.contains(label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), label->text()));
+}
+
+// How well the text drawn in a control stands out from its back colour: the
+// contrast ratio of the pixel that differs most from the back, 1 (none) to 21.
+inline double textContrast(ui::Control& box) {
+    const auto luminance = [](QRgb rgb) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    const double b = luminance(ui::toQColor(box.backColour()).rgb());
+    const QImage image = box.widget()->grab().toImage();
+    double best = 1;
+    // The inner part only, away from the frame.
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+        for (int x = 4; x < image.width() - 4; ++x) {
+            const double l = luminance(image.pixel(x, y));
+            best = std::max(best, (std::max(l, b) + 0.05) / (std::min(l, b) + 0.05));
+        }
+    return best;
 }
 
 inline bool allEnabled(ui::Form& f, const char* array, bool enabled) {

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void eachMenuButtonPlaysItsKind_data();
     void eachMenuButtonPlaysItsKind();
     void names();
+    void namesReadClearlyOnTheirLamps();
     void turnsWithRightWrongAndPass();
     void winYesThenNo();
     void drawnGameYes();
@@ -151,6 +152,23 @@ void TestTwoPlayerFourInARow::names() {
     QCOMPARE(f.c("Label7").backColour(), frameRest);
     QVERIFY(allEnabled(f, "xvalue", true));
     QVERIFY(platform().scriptUsed());
+}
+
+void TestTwoPlayerFourInARow::namesReadClearlyOnTheirLamps() {
+    // The lit name box is how the players see whose turn it is: once the
+    // names are in, the boxes are disabled, yet each name must stay legible
+    // on yellow, red and green alike.
+    twoplayerfourinarow& f = named(QStringLiteral("WWWW"), QStringLiteral("MMMM"));
+    QVERIFY(!f.c("player1").enabled() && !f.c("player2").enabled());
+    QCOMPARE(f.c("player1").backColour(), lamp);
+    QVERIFY2(textContrast(f.c("player1")) >= 4.5, "player 1's name on the yellow lamp");
+    QVERIFY2(textContrast(f.c("player2")) >= 4.5, "player 2's name on green");
+    pickNumbers(f, 4, 4);
+    click(f.c("pass"));
+    QCOMPARE(f.c("player1").backColour(), red);
+    QCOMPARE(f.c("player2").backColour(), lamp);
+    QVERIFY2(textContrast(f.c("player1")) >= 4.5, "player 1's name on red");
+    QVERIFY2(textContrast(f.c("player2")) >= 4.5, "player 2's name on the yellow lamp");
 }
 
 void TestTwoPlayerFourInARow::turnsWithRightWrongAndPass() {
