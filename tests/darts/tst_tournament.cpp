@@ -5,7 +5,10 @@
 #include "drag.h"
 #include "record/module1.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <array>
 #include <vector>
 #include <cmath>
@@ -86,6 +89,7 @@ private Q_SLOTS:
     void scriptedTournament();
     void computersTurn();
     void computerMisses();
+    void inputDuringTheComputersTurnIsDropped();
     void computerWins();
     void computerBusts();
     void pupilBustHandsOver();
@@ -151,6 +155,39 @@ void TestTournament::scriptedTournament() {
     QCOMPARE(f.c("text6").caption(), QStringLiteral("First"));  // Yes starts again
     QCOMPARE(f.c("target").caption(), QStringLiteral("301"));
     QVERIFY(p.scriptUsed());
+}
+
+void TestTournament::inputDuringTheComputersTurnIsDropped() {
+    test::ScriptedPlatform& p = platform();
+    darts& f = openFromMenu();
+    test::click(f.c("Command1"));
+    pupilDart(p, f, 0, test::treble20, QStringLiteral("241"));
+    pupilDart(p, f, 1, test::treble20, QStringLiteral("181"));
+    throwDart(p, f, 2, test::treble20, 0, perStep);
+    queue(p, onTarget);
+    test::typeInto(f.c("newtarget"), QStringLiteral("121"));
+    // What an impatient pupil does while the computer throws: EXIT clicked and
+    // the window's close button. The window system hands these over only once
+    // the turn has begun.
+    QWidget* exitButton = f.c("Command14").widget();
+    const QPointF inExit(10, 10);
+    QCoreApplication::postEvent(exitButton, new QMouseEvent(QEvent::MouseButtonPress, inExit,
+                                                            exitButton->mapToGlobal(inExit), Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(exitButton, new QMouseEvent(QEvent::MouseButtonRelease, inExit,
+                                                            exitButton->mapToGlobal(inExit), Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    QCoreApplication::postEvent(f.window(), new QCloseEvent);
+    test::pressEnter(f.c("newtarget"));
+    QCoreApplication::processEvents();
+
+    QVERIFY(f.loaded());
+    QCOMPARE(FormRuntime::get().activeForm(), &f);
+    QCOMPARE(f.c("targetcom").caption(), QStringLiteral("121"));  // the turn ran to its end
+    QCOMPARE(f.c("you").backColour(), dartplay::yellow);
+    // Once the turn is over the pupil's clicks act again.
+    test::click(f.c("Command14"));
+    QVERIFY(!f.loaded());
 }
 
 void TestTournament::computersTurn() {
