@@ -48,7 +48,7 @@ public:
     static ui::FormDesign numberTabs(ui::FormDesign design);
 
     // The rows every menu has, each in its own place.
-    static ui::FontSpec comic(double points, bool isBold = false) { return ui::font("Comic Sans MS", points, isBold); }
+    static ui::FontStyle comic(double points, bool isBold = false) { return ui::font("Comic Sans MS", points, isBold); }
     // The read-only "PUZZLES" heading over the middle column.
     static ui::ControlDesign heading(const char* name, int left, int top, int width, int height, ui::Colour back);
     // An option check box on the green band.

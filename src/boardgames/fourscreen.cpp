@@ -13,8 +13,8 @@ const QString prompt = QStringLiteral("Add your two numbers together.");
 }  // namespace
 
 std::vector<ControlDesign> FourScreen::boardRows(int columnTop) {
-    const FontSpec numberFont = font("Comic Sans MS", 26.25);
-    const FontSpec headingFont = font("Comic Sans MS", 24);
+    const FontStyle numberFont = font("Comic Sans MS", 26.25);
+    const FontStyle headingFont = font("Comic Sans MS", 24);
     std::vector<ControlDesign> rows{
         // The lamps lie behind what they light.
         label("Label7").at(5040, 120, 6735, 1215).back(frameRest).bordered(),

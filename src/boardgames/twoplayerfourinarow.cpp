@@ -19,8 +19,8 @@ Side sideOf(int player) { return player == 1 ? Side::Red : Side::Green; }
 }  // namespace
 
 FormDesign twoplayerfourinarow::design() const {
-    const FontSpec nameFont = font("Comic Sans MS", 18, bold);
-    const FontSpec gamesFont = font("Comic Sans MS", 24);
+    const FontStyle nameFont = font("Comic Sans MS", 18, bold);
+    const FontStyle gamesFont = font("Comic Sans MS", 24);
     return formDesign("Four in a row").at(0, 735).client(11880, 8490).back(0xFF8080)
         .with({
             button("Command1").text("Start").at(600, 120, 1695, 855).font("Comic Sans MS", 18, bold),

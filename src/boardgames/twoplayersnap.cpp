@@ -19,9 +19,9 @@ constexpr int step = 4;  // how far apart the cards of a pile lie
 }  // namespace
 
 FormDesign twoplayersnap::design() const {
-    const FontSpec cs24 = font("Comic Sans MS", 24);
-    const FontSpec cs18 = font("Comic Sans MS", 18);
-    const FontSpec nameFont = font("Comic Sans MS", 18, bold);
+    const FontStyle cs24 = font("Comic Sans MS", 24);
+    const FontStyle cs18 = font("Comic Sans MS", 18);
+    const FontStyle nameFont = font("Comic Sans MS", 18, bold);
     std::vector<ControlDesign> piles;
     for (int i = 0; i < snap::cards; ++i)
         piles.push_back(shape("cardback").idx(i).shaped(ShapeKind::RoundedRectangle).at(360, 3000, 3615, 2535)

@@ -49,8 +49,8 @@ const int boxPlaces[8][2] = {{6960, 3480}, {8160, 3480}, {9360, 3480}, {6960, 46
 }  // namespace
 
 FormDesign factor::design() const {
-    const FontSpec buttons = font("Comic Sans MS", 18, bold);
-    const FontSpec board = font("Comic Sans MS", 24);
+    const FontStyle buttons = font("Comic Sans MS", 18, bold);
+    const FontStyle board = font("Comic Sans MS", 24);
     std::vector<ControlDesign> rows = {
         button("start").text("START").at(360, 240, 1575, 975).font(buttons).tab(0),
         button("exit").text("EXIT").at(360, 1560, 1575, 975).font(buttons).tab(1),

@@ -20,8 +20,8 @@ constexpr int cellsInAGo = 25;
 double perfection::level() { return numval(c("level").caption()); }
 
 FormDesign perfection::design() const {
-    const FontSpec heads = font("Comic Sans MS", 42);
-    const FontSpec board = font("Comic Sans MS", 24);
+    const FontStyle heads = font("Comic Sans MS", 42);
+    const FontStyle board = font("Comic Sans MS", 24);
     std::vector<ControlDesign> rows = {
         shape("Shape1").at(360, 480, 7695, 7695).fill(0xFFC0FF),
         label("Questions").idx(0).text("X").at(600, 720, 1215, 1215).back(red).font(heads).bordered().centred(),
@@ -34,7 +34,7 @@ FormDesign perfection::design() const {
     for (int k = 0; k < cellsInAGo; ++k)
         rows.push_back(textBox("answers").idx(k).at(1800 + 1200 * (k % 5), 1920 + 1200 * (k / 5), 1215, 1215).back(yellow).fore(black)
                            .font("Comic Sans MS", 34.5, bold).centred().hidden().disabled().tab(2 + k));
-    const FontSpec buttons = font("Comic Sans MS", 20.25, bold);
+    const FontStyle buttons = font("Comic Sans MS", 20.25, bold);
     for (ControlDesign row : {
              button("Command1").text("START").at(8880, 1080, 2175, 855).font(buttons).tab(0),
              button("Command13").text("EXIT").at(8880, 2400, 2175, 855).font(buttons).tab(1),

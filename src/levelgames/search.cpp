@@ -34,8 +34,8 @@ const int searchPairs = tileCellCount();
 search::search() : SearchFrame(formName, searchPairs, font("Comic Sans MS", 15.75)) {}
 
 FormDesign search::design() const {
-    const FontSpec big = font("Comic Sans MS", 20.25);
-    const FontSpec board = font("Comic Sans MS", 24);
+    const FontStyle big = font("Comic Sans MS", 20.25);
+    const FontStyle board = font("Comic Sans MS", 24);
     std::vector<ControlDesign> rows = {
         at(shape("Shape1"), 8400, 720, 3615, 7455).fill(0xFFC0FF).outline(sysWindowText, 2),
         at(button("Command1").text("START"), 9240, 960, 1935, 855).font(big),

@@ -32,8 +32,8 @@ QString askname(const QString& prompt) {
 search2::search2() : SearchFrame(formName, gamePairs, font("Arial", 18, bold)) {}
 
 FormDesign search2::design() const {
-    const FontSpec names = font("Comic Sans MS", 18);
-    const FontSpec big = font("Comic Sans MS", 20.25);
+    const FontStyle names = font("Comic Sans MS", 18);
+    const FontStyle big = font("Comic Sans MS", 20.25);
     std::vector<ControlDesign> rows = {
         at(shape("Shape1"), 8400, 1800, 3615, 5775).fill(0xC0C0FF).outline(sysWindowText, 2),
         at(label("Label2"), 480, 360, 2535, 615).back(0xFF8080).font(names).bordered().centred(),

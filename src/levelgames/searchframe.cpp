@@ -14,7 +14,7 @@ constexpr Colour lightBlue = 0xFFC0C0;
 int element(GridCell cell) { return 100 * cell.row + cell.col; }
 }  // namespace
 
-SearchFrame::SearchFrame(const char* name, int pairs, const FontSpec& tileFont)
+SearchFrame::SearchFrame(const char* name, int pairs, const FontStyle& tileFont)
     : Form(name), tray_(pairs), tileFont_(tileFont) {}
 
 ControlDesign SearchFrame::at(ControlDesign row, int left, int top, int width, int height) {

@@ -34,7 +34,7 @@ public:
     static ui::ControlDesign at(ui::ControlDesign row, int left, int top, int width, int height);
 
 protected:
-    SearchFrame(const char* name, int pairs, const ui::FontSpec& tileFont);
+    SearchFrame(const char* name, int pairs, const ui::FontStyle& tileFont);
 
     // The board, its frame and the tiles, below the screen's own rows.
     std::vector<ui::ControlDesign> boardRows() const;
@@ -62,7 +62,7 @@ protected:
     SumBoard board_;
 
 private:
-    ui::FontSpec tileFont_;
+    ui::FontStyle tileFont_;
 };
 
 }  // namespace quillory

@@ -11,7 +11,7 @@ FormDesign screen() {
 }
 
 std::vector<ControlDesign> buttons(const FrameButtons& b) {
-    const FontSpec f = font("Comic Sans MS", 21.75, bold);
+    const FontStyle f = font("Comic Sans MS", 21.75, bold);
     return {
         button("Command11").text("Start").at(b.left, b.startTop, 2175, 975).font(f).tab(b.startTab),
         button("Command22").text("Exit").at(b.left, b.exitTop, 2175, 975).font(f).tab(b.exitTab),

@@ -101,7 +101,7 @@ bool KeyHook::eventFilter(QObject* watched, QEvent* event) {
 Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
     : QObject(parent), form_(form), name_(d.name), index_(d.index), kind_(d.kind), enabled_(d.enabled),
       visible_(d.visible), back_(d.backColour), fore_(d.foreColour), fill_(d.fillColour),
-      borderColour_(d.borderColour), font_(d.fontSpec), interval_(d.interval), left_(d.left), top_(d.top),
+      borderColour_(d.borderColour), font_(d.fontStyle), interval_(d.interval), left_(d.left), top_(d.top),
       width_(d.width), height_(d.height), tabIndex_(d.tabIndex), isDefault_(d.isDefault), isCancel_(d.isCancel), group_(d.group),
       dragAuto_(d.dragAutomatic), scrollMin_(d.scrollMin), scrollMax_(d.scrollMax), smallChange_(d.smallChange),
       largeChange_(d.largeChange) {
@@ -305,13 +305,13 @@ void Control::setBorderColour(Colour colour) {
 }
 
 void Control::setFontSize(double points) {
-    if (font_.family.isEmpty()) font_ = form_.fontSpec();
+    if (font_.family.isEmpty()) font_ = form_.fontStyle();
     font_.points = points;
     applyFont();
 }
 
 void Control::setFontBold(bool isBold) {
-    if (font_.family.isEmpty()) font_ = form_.fontSpec();
+    if (font_.family.isEmpty()) font_ = form_.fontStyle();
     font_.bold = isBold;
     applyFont();
 }

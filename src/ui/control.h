@@ -144,7 +144,7 @@ private:
     Colour fore_;
     Colour fill_;
     Colour borderColour_;
-    FontSpec font_;
+    FontStyle font_;
     int interval_;
     int left_, top_, width_, height_;
     int tabIndex_;

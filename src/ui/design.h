@@ -37,7 +37,7 @@ enum class ControlKind {
 enum class Align { Left, Right, Center };
 enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
 
-struct FontSpec {
+struct FontStyle {
     QString family;  // empty: the form's font
     double points = 0;
     bool bold = false;
@@ -45,8 +45,8 @@ struct FontSpec {
     bool underline = false;
 };
 
-inline FontSpec font(const char* family, double points, bool bold = false, bool italic = false) {
-    return FontSpec{QString::fromUtf8(family), points, bold, italic, false};
+inline FontStyle font(const char* family, double points, bool bold = false, bool italic = false) {
+    return FontStyle{QString::fromUtf8(family), points, bold, italic, false};
 }
 inline constexpr bool bold = true;
 
@@ -61,7 +61,7 @@ struct ControlDesign {
     int left = 0, top = 0, width = 0, height = 0;  // twips; a Line uses x1, y1, x2, y2
     Colour backColour = noColour;
     Colour foreColour = noColour;
-    FontSpec fontSpec;
+    FontStyle fontStyle;
     int tabIndex = -1;
     bool enabled = true;
     bool visible = true;
@@ -94,9 +94,9 @@ struct ControlDesign {
     ControlDesign& text(const char* c) { caption = QString::fromUtf8(c); return *this; }
     ControlDesign& back(Colour c) { backColour = c; return *this; }
     ControlDesign& fore(Colour c) { foreColour = c; return *this; }
-    ControlDesign& font(const FontSpec& f) { fontSpec = f; return *this; }
+    ControlDesign& font(const FontStyle& f) { fontStyle = f; return *this; }
     ControlDesign& font(const char* family, double points, bool isBold = false) {
-        fontSpec = ui::font(family, points, isBold);
+        fontStyle = ui::font(family, points, isBold);
         return *this;
     }
     ControlDesign& tab(int t) { tabIndex = t; return *this; }
@@ -152,7 +152,7 @@ struct FormDesign {
     int clientWidth = 0, clientHeight = 0;
     Colour backColour = sysButtonFace;
     Colour foreColour = sysWindowText;
-    FontSpec fontSpec{QStringLiteral("MS Sans Serif"), 8.25, false};
+    FontStyle fontStyle{QStringLiteral("MS Sans Serif"), 8.25, false};
     QString picture;
     int pictureWidth = 0, pictureHeight = 0;  // twips
     std::vector<ControlDesign> controls;
@@ -162,7 +162,7 @@ struct FormDesign {
     FormDesign& client(int w, int h) { clientWidth = w; clientHeight = h; return *this; }
     FormDesign& back(Colour c) { backColour = c; return *this; }
     FormDesign& fore(Colour c) { foreColour = c; return *this; }
-    FormDesign& font(const FontSpec& f) { fontSpec = f; return *this; }
+    FormDesign& font(const FontStyle& f) { fontStyle = f; return *this; }
     FormDesign& image(const char* resource, int w, int h) {
         picture = QString::fromUtf8(resource);
         pictureWidth = w;

@@ -33,9 +33,9 @@ QString titleOr(const QString& title) { return title.isEmpty() ? applicationTitl
 
 // Boxes speak to a pupil: the forms' own family at a size a child reads easily.
 QFont boxFont() {
-    FontSpec spec = FormDesign().fontSpec;
-    spec.points = 12;
-    return toQFont(spec, spec);
+    FontStyle style = FormDesign().fontStyle;
+    style.points = 12;
+    return toQFont(style, style);
 }
 
 // A Yes/No box has no Cancel, so it waits for an answer: its window's close

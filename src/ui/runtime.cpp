@@ -19,7 +19,7 @@ struct Form::State {
     std::vector<Control*> controls;
     QHash<QString, Control*> byKey;
     std::vector<DrawOp> drawing;
-    FontSpec font;
+    FontStyle font;
     int left = 0, top = 0;
     Control* stray = nullptr;  // stands in for a control the form does not have
 };
@@ -35,7 +35,7 @@ void Form::Load() {
     auto& rt = FormRuntime::get();
     const FormDesign d = design();
     state_ = std::make_unique<State>();
-    state_->font = d.fontSpec;
+    state_->font = d.fontStyle;
     state_->left = d.left;
     state_->top = d.top;
     auto* window = new FormWindow(*this, d);
@@ -167,9 +167,9 @@ Control& Form::c(const QString& name, int index) {
     return *state_->stray;
 }
 
-FontSpec Form::fontSpec() const {
+FontStyle Form::fontStyle() const {
     if (state_) return state_->font;
-    return design().fontSpec;
+    return design().fontStyle;
 }
 
 Control* Form::find(const QString& name, int index) const {

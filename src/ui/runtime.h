@@ -47,7 +47,7 @@ public:
     // place it gives are kept for the form's life on screen.
     virtual FormDesign design() const = 0;
     // The form's font, as loaded: the font of every control that names none.
-    FontSpec fontSpec() const;
+    FontStyle fontStyle() const;
 
     // Shown modelessly: loaded if needed, made visible and active.
     void Show();

@@ -42,8 +42,8 @@ QColor toQColor(Colour colour, QPalette::ColorRole fallback) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-QFont toQFont(const FontSpec& wanted, const FontSpec& formFont) {
-    const FontSpec& f = wanted.family.isEmpty() ? formFont : wanted;
+QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
+    const FontStyle& f = wanted.family.isEmpty() ? formFont : wanted;
     QFont font(f.family);
     // Points at the 96 pixels to the inch that the twips assume, so text keeps
     // its size against the controls whatever the screen's own resolution.
@@ -75,7 +75,7 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     pal.setColor(QPalette::WindowText, toQColor(design.foreColour, QPalette::WindowText));
     setPalette(pal);
     setAutoFillBackground(true);
-    setFont(toQFont(design.fontSpec, design.fontSpec));
+    setFont(toQFont(design.fontStyle, design.fontStyle));
 }
 
 void FormWindow::drawingChanged() {

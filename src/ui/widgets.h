@@ -17,7 +17,7 @@ namespace quillory::ui {
 class Form;
 
 QColor toQColor(Colour colour, QPalette::ColorRole systemRoleFallback = QPalette::Window);
-QFont toQFont(const FontSpec& wanted, const FontSpec& formFont);
+QFont toQFont(const FontStyle& wanted, const FontStyle& formFont);
 
 // The window of a loaded form: its background colour, picture and drawing,
 // with the controls as children above them.

@@ -131,8 +131,8 @@ void TestBoxes::theInputBoxIsReadableAndShowsItsPromptOnOneLine() {
     QCOMPARE(platform.inputBox(prompt, {}), QStringLiteral("Ann"));
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(shown, prompt);
-    QCOMPARE(labelFont.family(), FormDesign().fontSpec.family);
-    QCOMPARE(editFont.family(), FormDesign().fontSpec.family);
+    QCOMPARE(labelFont.family(), FormDesign().fontStyle.family);
+    QCOMPARE(editFont.family(), FormDesign().fontStyle.family);
     QVERIFY(labelFont.pixelSize() >= 16);
     QVERIFY(labelWidth >= oneLine);
     QVERIFY(editWidth >= oneLine);
