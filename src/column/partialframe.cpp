@@ -48,7 +48,7 @@ Control& PartialFrame::boxOf(PartialBox::Row row, int index) { return c(rowName(
 
 void PartialFrame::askBoxes(std::vector<PartialBox> order) {
     order_ = std::move(order);
-    c("Command10").setVisible(false);
+    nextButton().setVisible(false);
     // Every box closed too: a question set out over one still being worked leaves none of its boxes open.
     for (const char* array : {"answers", "answerbox"})
         for (Control* b : this->array(QString::fromUtf8(array))) {

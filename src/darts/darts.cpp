@@ -7,9 +7,6 @@
 #include "darts/rules.h"
 #include "record/module1.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 namespace quillory {
 
 using namespace ui;
@@ -37,41 +34,6 @@ ControlDesign roundLabel(const char* name, const char* caption, int top, bool is
 }
 ControlDesign bigButton(const char* name, const char* caption, int left, int top) {
     return button(name).text(caption).at(left, top, 2055, 855).font("Comic Sans MS", 24, bold);
-}
-
-// Clicks, keys and close requests given while the computer throws wait in the
-// window system's queue until its turn is over, and would then act on a screen
-// that has moved on: leave it, answer its next message unread, or start a
-// throw. They were given when nothing could be pressed, so they are dropped.
-class DropInput : public QObject {
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        default: return QObject::eventFilter(watched, event);
-        }
-    }
-};
-
-void dropInputGivenMeanwhile() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app) return;
-    DropInput filter;
-    app->installEventFilter(&filter);
-    QCoreApplication::processEvents();
-    app->removeEventFilter(&filter);
 }
 
 const ResultLabels pupilLabels{"text1", "text2"};
@@ -217,7 +179,7 @@ void darts::checkscore() {
 
 void darts::pause() {
     FormRuntime::get().platform().pause(computerPause);
-    dropInputGivenMeanwhile();
+    dropPendingInput();
 }
 
 void darts::computerturn() {

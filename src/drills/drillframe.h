@@ -6,7 +6,7 @@
 // choice of best cell.
 
 #include "common/goframe.h"
-#include "drills/drawsource.h"
+#include "drills/options.h"
 #include "drills/drillscreen.h"
 #include "record/module1.h"
 #include "ui/runtime.h"

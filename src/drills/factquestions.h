@@ -3,7 +3,7 @@
 // pair of whole numbers, each drawn from a run of ten or more values, and
 // with Negatives each made negative with even chance.
 
-#include "drills/drawsource.h"
+#include "drills/options.h"
 
 namespace quillory {
 

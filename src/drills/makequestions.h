@@ -2,7 +2,7 @@
 // The questions of the make-ten and make-any drills: x ± ? = target, where
 // the Negatives and Decimals options choose the range of x.
 
-#include "drills/drawsource.h"
+#include "drills/options.h"
 
 namespace quillory {
 

@@ -3,7 +3,7 @@
 // drawn for the level, the two numbers drawn for that kind, then the Decimals
 // and Negatives options applied to both.
 
-#include "drills/drawsource.h"
+#include "drills/options.h"
 
 namespace quillory {
 

@@ -405,6 +405,41 @@ QString InputBox(const QString& prompt, const QString& title) {
     DragTracker::get().cancel();
     return FormRuntime::get().platform().inputBox(prompt, title);
 }
+
+namespace {
+// Eats every kind of input while the queue is emptied.
+class DropInput : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default: return QObject::eventFilter(watched, event);
+        }
+    }
+};
+}  // namespace
+
+void dropPendingInput() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    DropInput filter;
+    app->installEventFilter(&filter);
+    QCoreApplication::processEvents();
+    app->removeEventFilter(&filter);
+}
+
 void Beep() { FormRuntime::get().platform().beep(); }
 double freshrandom() { return FormRuntime::get().platform().freshRandom(); }
 double nextrandom() { return FormRuntime::get().platform().nextRandom(); }

@@ -220,6 +220,13 @@ void Beep();
 double freshrandom();
 double nextrandom();
 
+// Clicks, keys and close requests given while a handler waited without
+// handling events (a pause) sit in the window system's queue and would act
+// once it is over, on a screen that has moved on: leaving it, or answering
+// its next message unread. A handler for which they came when nothing could
+// be pressed takes them off the queue and drops them with this.
+void dropPendingInput();
+
 // Shows the named form and unloads `from`: the screen-switching convention.
 // A form that is not built yet opens nothing and `from` stays. Returns whether it switched.
 bool switchTo(const QString& target, Form& from);

@@ -4,6 +4,7 @@
 #include "drawscript.h"
 #include "levelgames/factorrace.h"
 #include "levelgames/perfectiongrid.h"
+#include "sweep.h"
 
 #include <QTest>
 #include <algorithm>
@@ -186,17 +187,7 @@ void TestRaceLogic::shuffles() {
 }
 
 void TestRaceLogic::askOrderStaysAPermutation() {
-    class Sweep final : public DrawSource {
-    public:
-        double fresh() override { return next(); }
-        double next() override {
-            state_ = state_ * 6364136223846793005ull + 1442695040888963407ull;
-            return static_cast<double>(state_ >> 11) * 0x1.0p-53;
-        }
-
-    private:
-        std::uint64_t state_ = 42;
-    } draws;
+    test::Sweep draws(42);
     for (int go = 0; go < 500; ++go) {
         PerfectionGrid g = newgrid(7, draws);
         std::sort(g.order.begin(), g.order.end());
