@@ -2,6 +2,7 @@
 
 #include "column/columnscreen.h"
 #include "common/carrysteps.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
@@ -25,7 +26,7 @@ ControlDesign carryBox(const char* name, int left, int tab) {
 
 }  // namespace
 
-ADD333::ADD333() : StepFrame(formName, {"addmenu", &Module1Cells::bestadd333, pink, false}) {
+ADD333::ADD333() : StepFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333}, pink) {
     setAnswerBoxes({{"Text11", &entries_.typedunits},
                     {"Text12", &entries_.typedtens},
                     {"Text13", &entries_.typedhundreds},

@@ -1,6 +1,6 @@
 #pragma once
 #include "column/additionsteps.h"
-#include "common/stepframe.h"
+#include "frames/stepframe.h"
 
 namespace quillory {
 

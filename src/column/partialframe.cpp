@@ -15,8 +15,8 @@ namespace {
 constexpr const char* rowName(PartialBox::Row row) { return row == PartialBox::Row::answers ? "answers" : "answerbox"; }
 }  // namespace
 
-PartialFrame::PartialFrame(const char* name, const Setup& setup, Columns columns)
-    : WrittenFrame(name, setup), columns_(std::move(columns)) {}
+PartialFrame::PartialFrame(const char* name, const Go& go, Columns columns)
+    : GoFrame(name, go), columns_(std::move(columns)) {}
 
 FormDesign PartialFrame::screen(const char* caption, std::vector<ControlDesign> sum) {
     return columnScreen(caption).with(std::move(sum)).with({
@@ -39,7 +39,7 @@ ControlDesign PartialFrame::box(const char* array, int index, int left, int top)
 }
 
 void PartialFrame::wire() {
-    WrittenFrame::wire();
+    GoFrame::wire();
     onKeyPress("answers", [this](int index, int& keyAscii) { answers_KeyPress(index, keyAscii); });
     onKeyPress("answerbox", [this](int index, int& keyAscii) { answerbox_KeyPress(index, keyAscii); });
 }
@@ -54,7 +54,7 @@ void PartialFrame::askBoxes(std::vector<PartialBox> order) {
         for (Control* b : this->array(QString::fromUtf8(array))) {
             b->setText(QString());
             b->setEnabled(false);
-            b->setBackColour(setup().boxColour);
+            b->setBackColour(pink);
         }
     c("text17").setCaption(QString::fromUtf8(columns_.prompts[0]));
     highlight(0);
@@ -83,7 +83,7 @@ void PartialFrame::enter(PartialBox::Row row, int index, int keyAscii) {
     }
     Beep();
     text.setEnabled(false);
-    text.setBackColour(setup().boxColour);
+    text.setBackColour(pink);
     switch (at->then) {
     case PartialBox::Then::Same: break;
     case PartialBox::Then::TensColumn:
@@ -115,12 +115,12 @@ void PartialFrame::open(const PartialBox& b) {
 void PartialFrame::highlight(int column) {
     for (int i = 0; i < 3; ++i)
         for (const char* name : columns_.labels[static_cast<std::size_t>(i)])
-            c(name).setBackColour(i == column ? columnColour : setup().boxColour);
+            c(name).setBackColour(i == column ? columnColour : pink);
 }
 
 void PartialFrame::questiondone() {
     for (const char* array : {"answers", "answerbox"})
-        for (Control* b : this->array(QString::fromUtf8(array))) b->setBackColour(setup().boxColour);
+        for (Control* b : this->array(QString::fromUtf8(array))) b->setBackColour(pink);
     praiseAndScore();
 }
 

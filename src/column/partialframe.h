@@ -6,14 +6,14 @@
 // highlighted in the numbers. Which box is open is the whole state of a question.
 
 #include "column/partialsteps.h"
-#include "common/writtenframe.h"
+#include "frames/goframe.h"
 
 #include <array>
 #include <vector>
 
 namespace quillory {
 
-class PartialFrame : public WrittenFrame {
+class PartialFrame : public GoFrame {
 public:
     static constexpr ui::Colour pink = 0x8080FF;          // the boxes, the panel and the digits at rest
     static constexpr ui::Colour columnColour = 0xFFC0FF;  // the digits of the column being worked
@@ -26,7 +26,7 @@ public:
         std::array<std::vector<const char*>, 3> labels;
     };
 
-    PartialFrame(const char* name, const Setup& setup, Columns columns);
+    PartialFrame(const char* name, const Go& go, Columns columns);
 
     void answers_KeyPress(int index, int& keyAscii);
     void answerbox_KeyPress(int index, int& keyAscii);

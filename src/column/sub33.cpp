@@ -2,6 +2,7 @@
 
 #include "column/columnscreen.h"
 #include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
@@ -39,7 +40,7 @@ constexpr SubtractionStep steps[] = {
 
 }  // namespace
 
-sub33::sub33() : StepFrame(formName, {"submenu", &Module1Cells::bestsub33, pink, true}) {
+sub33::sub33() : StepFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}, pink) {
     setAnswerBoxes({{"Text11", &entries_.typedunits},
                     {"Text12", &entries_.typedtens},
                     {"Text13", &entries_.typedhundreds}});

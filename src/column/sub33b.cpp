@@ -1,13 +1,14 @@
 #include "column/sub33b.h"
 
 #include "column/columnscreen.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
 using namespace ui;
 
 sub33b::sub33b()
-    : PartialFrame(formName, {"submenu", &Module1Cells::bestsub33, pink, true},
+    : PartialFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true},
                    {{"Subtract the hundreds.", "Subtract the tens.", "Subtract the units."},
                     {{{"text1", "text10"}, {"text3", "text4"}, {"Text5", "text2"}}}}) {}
 

@@ -1,6 +1,6 @@
 #include "darts/darts.h"
 
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 #include "darts/dartscreen.h"
 #include "darts/rounds.h"

@@ -1,7 +1,7 @@
 #include "grid/sumscreen.h"
 
 #include "common/answerentry.h"
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 
 namespace quillory {
@@ -28,13 +28,12 @@ const char* prompt(SumPhase phase) {
 }  // namespace
 
 SumScreen::SumScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table, const Colours& colours)
-    : WrittenFrame(name, {.menu = "mulmenu", .best = best, .boxColour = colours.cells, .nextTakesFocus = true,
-                          .buttons = {"Command1", "Command10", "Command13"},
-                          .nextRule = NextRule::WhileScoreBelowGo, .questions = 5}),
+    : GoFrame(name, {.menu = "mulmenu", .best = best, .buttons = {"Command1", "Command10", "Command13"},
+                     .questions = 5, .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
       table_(table), colours_(colours) {}
 
 void SumScreen::wire() {
-    WrittenFrame::wire();
+    GoFrame::wire();
     onKeyPress("question", [this](int i, int& key) { question_KeyPress(i, key); });
     onKeyPress("answers", [this](int i, int& key) { answers_KeyPress(i, key); });
     onKeyPress("answerbox", [this](int i, int& key) { answerbox_KeyPress(i, key); });
@@ -42,7 +41,7 @@ void SumScreen::wire() {
 
 void SumScreen::Form_Load() {
     engine_.reset();
-    WrittenFrame::Form_Load();
+    GoFrame::Form_Load();
 }
 
 Control& SumScreen::box(const SumBox& b) { return c(arrayName(b.array), b.index); }

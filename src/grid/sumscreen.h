@@ -5,7 +5,7 @@
 // the heads `question`, the cells or halves `answers`, and `answerbox`. One
 // key handler filters every box before each key and marks it on Enter.
 
-#include "common/writtenframe.h"
+#include "frames/goframe.h"
 #include "grid/setout.h"
 #include "grid/sumtables.h"
 
@@ -13,7 +13,7 @@
 
 namespace quillory {
 
-class SumScreen : public WrittenFrame {
+class SumScreen : public GoFrame {
 public:
     // The colours the three arrays rest in.
     struct Colours {

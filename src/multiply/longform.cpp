@@ -2,8 +2,8 @@
 
 namespace quillory {
 
-LongForm::LongForm(const char* name, const Setup& setup, const mulscreen::OperandLabels& operands, int firstStep)
-    : StepFrame(name, setup), operands_(operands), firstStep_(firstStep) {}
+LongForm::LongForm(const char* name, const Go& go, const mulscreen::OperandLabels& operands, int firstStep)
+    : StepFrame(name, go, mulscreen::pink), operands_(operands), firstStep_(firstStep) {}
 
 void LongForm::ask(const MulQuestion& q) {
     clearQuestion();

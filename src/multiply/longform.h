@@ -4,7 +4,7 @@
 // boxes and highlights the operand digits being multiplied. `t22` and `t32`
 // add their screens, entries and step tables.
 
-#include "common/stepframe.h"
+#include "frames/stepframe.h"
 #include "multiply/longview.h"
 #include "multiply/mulscreen.h"
 
@@ -17,7 +17,7 @@ public:
     const MulQuestion& question() const { return q_; }
 
 protected:
-    LongForm(const char* name, const Setup& setup, const mulscreen::OperandLabels& operands, int firstStep);
+    LongForm(const char* name, const Go& go, const mulscreen::OperandLabels& operands, int firstStep);
 
     void showstep() override;
     // What the current step shows, by the form's step table.

@@ -2,11 +2,12 @@
 
 #include "common/carrysteps.h"
 #include "multiply/mulscreen.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
 ShortForm::ShortForm(const char* name, CellValue Module1Cells::*best, bool threeDigits)
-    : StepFrame(name, {"mulmenu", best, mulscreen::pink, true}), threeDigits_(threeDigits) {
+    : StepFrame(name, {.menu = "mulmenu", .best = best, .nextTakesFocus = true}, mulscreen::pink), threeDigits_(threeDigits) {
     std::vector<AnswerBox> boxes = {{"Text11", &entries_.typedunits},
                                     {"Text12", &entries_.typedtens},
                                     {"Text13", &entries_.typedhundreds},

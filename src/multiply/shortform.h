@@ -3,7 +3,7 @@
 // worked from the units with each carry in a small box at the corner of the
 // column that receives it. `times` and `times2` add their screens.
 
-#include "common/stepframe.h"
+#include "frames/stepframe.h"
 #include "multiply/shortsteps.h"
 
 namespace quillory {

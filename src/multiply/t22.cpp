@@ -11,7 +11,7 @@ namespace {
 const OperandLabels operands = {nullptr, "text3", "Text5", "text26", "text2"};
 }
 
-t22::t22() : LongForm(formName, {"mulmenu", &Module1Cells::best2x2, pink, true}, operands, 1) {
+t22::t22() : LongForm(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x2, .nextTakesFocus = true}, operands, 1) {
     T22Entries& e = entries_;
     setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text13", &e.Text13},
                     {"text10", &e.text10}, {"text4", &e.text4},   {"Text16", &e.Text16}, {"text1", &e.text1},

@@ -13,8 +13,8 @@ const OperandLabels operands = {"text27", "text3", "Text5", "text26", "text2"};
 
 t32::t32()
     : LongForm(formName,
-               {.menu = "mulmenu", .best = &Module1Cells::best3x2, .boxColour = pink, .nextTakesFocus = true,
-                .nextRule = NextRule::WhileScoreBelowGo},
+               {.menu = "mulmenu", .best = &Module1Cells::best3x2, .nextRule = NextRule::WhileScoreBelowGo,
+                .nextTakesFocus = true},
                operands, t32step::of(1)) {
     T32Entries& e = entries_;
     setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text30", &e.Text30},

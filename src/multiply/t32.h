@@ -1,5 +1,6 @@
 #pragma once
 #include "multiply/longform.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 

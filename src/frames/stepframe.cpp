@@ -1,4 +1,4 @@
-#include "common/stepframe.h"
+#include "frames/stepframe.h"
 
 #include "common/answerentry.h"
 #include "common/numbers.h"
@@ -12,10 +12,10 @@ namespace quillory {
 
 using namespace ui;
 
-StepFrame::StepFrame(const char* name, const Setup& setup) : WrittenFrame(name, setup) {}
+StepFrame::StepFrame(const char* name, const Go& go, Colour boxColour) : GoFrame(name, go), boxColour_(boxColour) {}
 
 void StepFrame::wire() {
-    WrittenFrame::wire();
+    GoFrame::wire();
     std::set<std::string> arrays;
     for (const AnswerBox& box : boxes_) {
         if (box.index < 0) {
@@ -33,7 +33,7 @@ void StepFrame::wire() {
 
 Control& StepFrame::boxControl(const AnswerBox& box) { return box.index < 0 ? c(box.name) : c(box.name, box.index); }
 
-Colour StepFrame::idleColour(const AnswerBox& box) const { return box.idle != noColour ? box.idle : setup().boxColour; }
+Colour StepFrame::idleColour(const AnswerBox& box) const { return box.idle != noColour ? box.idle : boxColour_; }
 
 Colour StepFrame::litColour(const AnswerBox& box) const { return box.active != noColour ? box.active : activeColour; }
 

@@ -1,4 +1,4 @@
-#include "common/stepframe.h"
+#include "frames/stepframe.h"
 #include "fixture.h"
 
 using namespace quillory;
@@ -16,10 +16,12 @@ class frametest final : public StepFrame {
 public:
     static constexpr const char* formName = "frametest";
     frametest()
-        : StepFrame(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x1, .boxColour = 0xC0C0C0,
-                               .nextTakesFocus = true, .buttons = {"Command1", "Command10", "Command13"},
-                               .nextRule = NextRule::WhileScoreBelowGo, .questions = 2,
-                               .bestTimeOn = BestTimeOn::Load}) {
+        : StepFrame(formName,
+                    {.menu = "mulmenu", .best = &Module1Cells::best2x1,
+                     .buttons = {"Command1", "Command10", "Command13"}, .questions = 2,
+                     .bestTimeOn = BestTimeOn::Load, .nextRule = NextRule::WhileScoreBelowGo,
+                     .nextTakesFocus = true},
+                    0xC0C0C0) {
         setAnswerBoxes({{"question", &entries_[0], headIdle, headLit, 1},
                         {"question", &entries_[1], headIdle, headLit, 2},
                         {"answers", &entries_[2], cellIdle, noColour, 11},
@@ -122,7 +124,7 @@ void TestFrameOptions::eachBoxRestsInItsOwnColour() {
     frametest& f = started();
     const QList<Control*> boxes = {&f.c("question", 1), &f.c("question", 2), &f.c("answers", 11), &f.c("answerbox")};
     const Colour idle[] = {headIdle, headIdle, cellIdle, answerIdle};
-    const Colour lit[] = {headLit, headLit, WrittenFrame::activeColour, WrittenFrame::activeColour};
+    const Colour lit[] = {headLit, headLit, GoFrame::activeColour, GoFrame::activeColour};
     for (int step = 0; step < 4; ++step) {
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(boxes[i]->backColour(), i == step ? lit[i] : idle[i]);

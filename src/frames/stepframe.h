@@ -5,18 +5,18 @@
 // step table (showstep) and the arithmetic of each step (markstep).
 
 #include "common/stepmark.h"
-#include "common/writtenframe.h"
+#include "frames/goframe.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace quillory {
 
-class StepFrame : public WrittenFrame {
+class StepFrame : public GoFrame {
 public:
     // An answer box and the entry its Enter stores. A box rests in its own
     // idle colour and is lit in its own active colour when the frame's
-    // (Setup::boxColour, activeColour) do not suit it; a member of a control
+    // (boxColour, activeColour) do not suit it; a member of a control
     // array gives its index.
     struct AnswerBox {
         const char* name;
@@ -29,7 +29,7 @@ public:
     // A box whose entry the form keeps in 32 bits.
     static AnswerBox wide(const char* name, std::int32_t* entry) { return {name, nullptr, ui::noColour, ui::noColour, -1, entry}; }
 
-    StepFrame(const char* name, const Setup& setup);
+    StepFrame(const char* name, const Go& go, ui::Colour boxColour);
 
     // The key filter, one handler for every answer box. It runs before the key
     // takes effect and judges the box's text as it stood before this key.
@@ -46,7 +46,7 @@ protected:
     // A form shown again asks no step until Start: nothing acts on the question of an earlier visit.
     void Form_Load() override {
         step = 0;
-        WrittenFrame::Form_Load();
+        GoFrame::Form_Load();
     }
 
     // The form's answer boxes with their entries; set once, in the constructor.
@@ -81,6 +81,7 @@ protected:
 private:
     void wrongEntry();
 
+    ui::Colour boxColour_;
     std::vector<AnswerBox> boxes_;
     const AnswerBox* active_ = nullptr;
 };
