@@ -114,10 +114,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         label->setAlignment(toQt(d.alignment) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         if (d.elide) label->setElided(true);
-        if (d.border) {
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setLineWidth(1);
-        }
+        label->setBordered(d.border);
         label->setAutoFillBackground(!d.transparent);
         label->clicked = [this] { fireClick(); };
         label->doubleClicked = [this] { fireDblClick(); };

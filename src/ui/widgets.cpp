@@ -183,16 +183,29 @@ QString LabelWidget::shownText() const {
     return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width() - 2 * margin());
 }
 
+void LabelWidget::setBordered(bool bordered) {
+    bordered_ = bordered;
+    // The border takes the outer pixel, as a frame would, so the caption keeps its room.
+    const int edge = bordered ? 1 : 0;
+    setContentsMargins(edge, edge, edge, edge);
+    update();
+}
+
 void LabelWidget::paintEvent(QPaintEvent* event) {
     if (!elided_) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                         static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
     }
+    if (!bordered_) return;
+    // A frame of Qt's would take the text colour: a red-lettered marker lost its edge on red.
     QPainter painter(this);
-    drawFrame(&painter);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
-                     static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void ListWidget::focusInEvent(QFocusEvent* event) {

@@ -48,12 +48,15 @@ private:
 // A label: caption, alignment, border, optional transparent back; clickable.
 // An elided label keeps to one line: a caption too wide for it (a long folder
 // path) is shortened in the middle with "…", and the whole caption is its tooltip.
+// Its single border is a one-pixel line in the frame colour, black, whatever
+// the colour of its text.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:
     explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
     void setCaption(const QString& caption);
     void setElided(bool elided);
+    void setBordered(bool bordered);
     // The text as painted.
     QString shownText() const;
     std::function<void()> clicked;
@@ -66,6 +69,7 @@ protected:
 
 private:
     bool elided_ = false;
+    bool bordered_ = false;
 };
 
 // A list box. Taking the focus chooses no row: only a click or a key moving

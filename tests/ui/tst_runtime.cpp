@@ -3,6 +3,7 @@
 #include "ui/drag.h"
 #include "ui/fonts.h"
 #include "ui/qtplatform.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -209,6 +210,8 @@ private Q_SLOTS:
     void backgroundDrawingSurvivesAFormShownOver();
     void backgroundFollowsEveryChangeOfTheDrawing();
     void checkAndOptionBoxesShowTheirBackColour();
+    void aSingleBorderIsBlackWhateverTheText_data();
+    void aSingleBorderIsBlackWhateverTheText();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
@@ -499,6 +502,46 @@ void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
     const QImage image = p.image();
     QCOMPARE(image.pixelColor(px(1900), px(2600)), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(px(4200), px(2600)), QColor(Qt::cyan));
+}
+
+void TestRuntime::aSingleBorderIsBlackWhateverTheText_data() {
+    QTest::addColumn<uint>("fore");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("red text") << uint(0x0000FF) << true;
+    QTest::newRow("red text, disabled") << uint(0x0000FF) << false;
+    QTest::newRow("white text") << uint(0xFFFFFF) << true;
+    QTest::newRow("black text") << uint(0x000000) << true;
+}
+
+// A bordered label's border took its text colour: red markers lost their edge on red.
+void TestRuntime::aSingleBorderIsBlackWhateverTheText() {
+    QFETCH(uint, fore);
+    QFETCH(bool, enabled);
+    range& r = form<range>();
+    r.Show();
+    Control& marker = r.c("arrow");  // yellow, bordered, "X"
+    marker.setForeColour(fore);
+    marker.setEnabled(enabled);
+    const QImage image = marker.widget()->grab().toImage();
+    const int w = image.width(), h = image.height();
+    for (int x = 0; x < w; ++x) {
+        QCOMPARE(image.pixelColor(x, 0), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(x, h - 1), QColor(Qt::black));
+    }
+    for (int y = 0; y < h; ++y) {
+        QCOMPARE(image.pixelColor(0, y), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(w - 1, y), QColor(Qt::black));
+    }
+    QCOMPARE(image.pixelColor(w - 2, h - 2), QColor(Qt::yellow));  // one pixel wide, the back within
+    // The caption keeps its own colour.
+    const QColor text = toQColor(fore);
+    bool lettered = false;
+    for (int y = 1; y < h - 1 && !lettered; ++y)
+        for (int x = 1; x < w - 1 && !lettered; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            lettered = std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) < 96;
+        }
+    QVERIFY(lettered);
 }
 
 void TestRuntime::aFormBelowAnotherTakesNoInput() {
