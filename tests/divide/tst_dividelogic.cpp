@@ -1,11 +1,13 @@
 #include "divide/divisionquestion.h"
 #include "divide/shortdivision.h"
 #include "drawscript.h"
+#include "keyresult.h"
 
 #include <QTest>
 #include <array>
 
 using namespace quillory;
+using test::resultName;
 
 Q_DECLARE_METATYPE(quillory::Finish)
 Q_DECLARE_METATYPE(quillory::DivisionQuestion)
@@ -21,18 +23,6 @@ DivisionQuestion question(int dividend, int divisor) {
 QStringList setOut(const DivisionQuestion& q) {
     return {QStringLiteral("text2=%1").arg(q.divisor), QStringLiteral("text1=%1").arg(q.hundreds),
             QStringLiteral("text3=%1").arg(q.tens), QStringLiteral("Text5=%1").arg(q.units)};
-}
-
-const char* resultName(KeyResult r) {
-    switch (r) {
-    case KeyResult::Cleared: return "cleared";
-    case KeyResult::Typed: return "typed";
-    case KeyResult::Right: return "right";
-    case KeyResult::Wrong: return "wrong";
-    case KeyResult::NotMarked: return "not marked";
-    case KeyResult::Finished: return "finished";
-    }
-    return "?";
 }
 
 // Works the moves: "Text11=0" is a right entry into the box that must be the

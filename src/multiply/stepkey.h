@@ -1,0 +1,68 @@
+#pragma once
+// What the multiplication machines share about one key in an answer box: the
+// rule the key meets before the step is marked, the table that names each
+// box's entry, and where the question stands once a step is marked.
+
+#include "common/stepmark.h"
+#include "common/stepview.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace quillory {
+
+// The entry a machine keeps for a box, 16 or 32 bits wide; neither for a box it has not.
+struct Entry {
+    std::int16_t* narrow = nullptr;
+    std::int32_t* wide = nullptr;
+};
+
+// An answer box and the member of a machine's entries its Enter stores.
+template <class Entries>
+struct EntryBox {
+    constexpr EntryBox(const char* name_, std::int16_t Entries::*entry) : name(name_), narrow(entry) {}
+    constexpr EntryBox(const char* name_, std::int32_t Entries::*entry) : name(name_), wide(entry) {}
+
+    const char* name;
+    std::int16_t Entries::*narrow = nullptr;
+    std::int32_t Entries::*wide = nullptr;
+};
+
+// The entry of `box` among `entries`, found in the machine's table.
+template <class Entries>
+Entry entryOf(Entries& entries, std::span<const EntryBox<Entries>> table, BoxId box) {
+    for (const EntryBox<Entries>& row : table)
+        if (box == BoxId{row.name})
+            return {row.narrow ? &(entries.*row.narrow) : nullptr, row.wide ? &(entries.*row.wide) : nullptr};
+    return {};
+}
+
+// The names of the boxes in a machine's table, in its order.
+template <class Entries>
+std::vector<const char*> boxNames(std::span<const EntryBox<Entries>> table) {
+    std::vector<const char*> names;
+    for (const EntryBox<Entries>& row : table) names.push_back(row.name);
+    return names;
+}
+
+// The key rule, judged on the box's text as it stood before this key: a text
+// that is not a plain number is cleared, any other key but Enter goes into the
+// box, and Enter stores the number in the box's entry. A number too large for
+// its entry can never be right, so its Enter is wrong. None when Enter stored
+// the number and the step is to be marked.
+std::optional<KeyResult> storeKey(const Entry& entry, const QString& text, bool enter);
+
+// Where a question stands: its step, and whether its last entry has been marked right.
+struct StepPlace {
+    int step = 0;  // 0 before the first question of a visit: no box is asked
+    bool finished = false;
+
+    // What a step's mark comes to: a right entry moves on to its next step,
+    // the last one finishes the question, a wrong one leaves the step as it is.
+    KeyResult follow(StepMark mark);
+};
+
+}  // namespace quillory
