@@ -212,6 +212,8 @@ private Q_SLOTS:
     void checkAndOptionBoxesShowTheirBackColour();
     void aSingleBorderIsBlackWhateverTheText_data();
     void aSingleBorderIsBlackWhateverTheText();
+    void aBorderRecoloursOnlyItsOwnPixels_data();
+    void aBorderRecoloursOnlyItsOwnPixels();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
@@ -542,6 +544,61 @@ void TestRuntime::aSingleBorderIsBlackWhateverTheText() {
             lettered = std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) < 96;
         }
     QVERIFY(lettered);
+}
+
+void TestRuntime::aBorderRecoloursOnlyItsOwnPixels_data() {
+    QTest::addColumn<QString>("scale");  // empty: the screen this test runs on
+    QTest::newRow("screen as it is") << QString();
+    QTest::newRow("screen at 150 %") << QStringLiteral("1.5");
+    QTest::newRow("screen at 200 %") << QStringLiteral("2");
+}
+
+// The black border moved every bordered caption up out of the place the frame gave it, and
+// on a scaled screen left the border's right and bottom edges unpainted.
+void TestRuntime::aBorderRecoloursOnlyItsOwnPixels() {
+    QFETCH(QString, scale);
+    if (!scale.isEmpty()) {
+        // A screen's scale is fixed when the program starts: the case runs again in a program of its own.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("aBorderRecoloursOnlyItsOwnPixels:screen as it is")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray said = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+        return;
+    }
+    range& r = form<range>();
+    r.Show();
+    Control& marker = r.c("arrow");
+    marker.setForeColour(0x0000FF);
+    auto* bordered = qobject_cast<QLabel*>(marker.widget());
+    QVERIFY(bordered);
+    // The same label with Qt's plain frame, which takes the text colour.
+    QLabel framed;
+    framed.setFont(bordered->font());
+    framed.setPalette(bordered->palette());
+    framed.setAutoFillBackground(true);
+    framed.setTextFormat(Qt::PlainText);
+    framed.setWordWrap(bordered->wordWrap());
+    framed.setAlignment(bordered->alignment());
+    framed.setText(bordered->text());
+    framed.setFrameStyle(QFrame::Box | QFrame::Plain);
+    framed.setLineWidth(1);
+    framed.resize(bordered->size());
+    const QImage ours = bordered->grab().toImage(), theirs = framed.grab().toImage();
+    framed.setText(QString());
+    const QImage frame = framed.grab().toImage();
+    QCOMPARE(ours.size(), frame.size());
+    const QColor back = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    QCOMPARE(frame.pixelColor(frame.width() - 1, frame.height() - 1), QColor(Qt::red));
+    // Black where the frame lies; elsewhere pixel for pixel the framed label, caption included.
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            QCOMPARE(ours.pixelColor(x, y), frame.pixelColor(x, y) != back ? QColor(Qt::black) : theirs.pixelColor(x, y));
 }
 
 void TestRuntime::aFormBelowAnotherTakesNoInput() {
