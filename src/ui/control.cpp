@@ -172,7 +172,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         timer_ = new QTimer(this);
         timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(interval_);
-        connect(timer_, &QTimer::timeout, this, [this] { fireTimer(); });
+        connect(timer_, &QTimer::timeout, this, [this] { tick(); });
         if (enabled_ && interval_ > 0) timer_->start();
         return;
     case ControlKind::ComboBox: {
@@ -507,6 +507,31 @@ void Control::fireChange() {
 }
 void Control::fireTimer() {
     if (!dead_ && enabled_ && interval_ > 0) run(onTimer, index_, form_);
+}
+
+void Control::tick() {
+    FormRuntime& rt = FormRuntime::get();
+    if (rt.holding()) {
+        tickOwed_ = true;
+        rt.oweTick(*this);
+        return;
+    }
+    tickOwed_ = false;
+    fireTimer();
+}
+
+// A thread that slept through its timer's ticks gets one of them late, and the
+// next an interval after that one: so does a timer that a pause held.
+void Control::lateTick() {
+    if (!tickOwed_) return;  // a tick of its own came first
+    FormRuntime& rt = FormRuntime::get();
+    if (rt.holding()) {
+        rt.oweTick(*this);
+        return;
+    }
+    tickOwed_ = false;
+    if (timer_ && timer_->isActive()) timer_->start();
+    fireTimer();
 }
 
 bool Control::fireKeyPress(int& keyAscii) {

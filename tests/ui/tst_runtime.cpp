@@ -7,6 +7,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -173,17 +176,22 @@ QStringList only(const QStringList& events, const QString& kind) {
     return out;
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
+// Counts the events of one kind an object receives: the paints of a widget by default.
+class EventCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-    int paints = 0;
+    explicit EventCounter(QObject* o, QEvent::Type type = QEvent::Paint) : QObject(o), type_(type) {
+        o->installEventFilter(this);
+    }
+    int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == type_) ++count;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QEvent::Type type_;
 };
 
 }  // namespace
@@ -238,6 +246,11 @@ private Q_SLOTS:
     void refreshPaintsAtOnce();
     void pauseShowsWhatWasSetBeforeIt();
     void pauseTakesNoInput();
+    void pauseKeepsTheWindowPainted();
+    void inputDuringAPauseWaitsForItsEnd_data();
+    void inputDuringAPauseWaitsForItsEnd();
+    void timersDuringAPauseTickOnceLate_data();
+    void timersDuringAPauseTickOnceLate();
     void wrongControlNameFailsOneTest();
     void wrongControlNameStopsTheRealProgram();
     void designIsReadOncePerLoad();
@@ -888,14 +901,14 @@ void TestRuntime::scrollBarSwingsAndIsPaintedAtEachTick() {
     bar.onChange = [&](int) { ++changes; };
     bar.setEnabled(true);
     r.c("Timer1").setEnabled(true);
-    auto* counter = new PaintCounter(bar.widget());
+    auto* counter = new EventCounter(bar.widget());
     const QRect area(bar.widget()->geometry());
     QHash<int, QImage> seen;
     QList<int> values;
     for (int tick = 0; tick < 12; ++tick) {
-        const int before = counter->paints;
+        const int before = counter->count;
         r.c("Timer1").fireTimer();
-        QVERIFY2(counter->paints > before, "the tick did not paint the bar");
+        QVERIFY2(counter->count > before, "the tick did not paint the bar");
         values << bar.value();
         const QImage shown = r.image().copy(area);
         if (seen.contains(bar.value())) QCOMPARE(shown, seen.value(bar.value()));
@@ -920,11 +933,11 @@ void TestRuntime::refreshPaintsAtOnce() {
     probe& p = form<probe>();
     p.Show();
     QCoreApplication::processEvents();
-    auto* counter = new PaintCounter(p.c("Label1").widget());
+    auto* counter = new EventCounter(p.c("Label1").widget());
     p.c("Label1").setCaption(QStringLiteral("thinking"));
-    QCOMPARE(counter->paints, 0);
+    QCOMPARE(counter->count, 0);
     p.Refresh();
-    QCOMPARE(counter->paints, 1);
+    QCOMPARE(counter->count, 1);
 }
 
 namespace {
@@ -958,6 +971,100 @@ void TestRuntime::pauseTakesNoInput() {
     QCOMPARE(p.ticks, 0);
     QCoreApplication::processEvents();  // afterwards, the key is typed
     QCOMPARE(p.c("Text1").text(), QStringLiteral("7"));
+}
+
+// The computer's darts turn pauses for most of a second at a time: meanwhile
+// the window is still painted when the window system asks.
+void TestRuntime::pauseKeepsTheWindowPainted() {
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    QWindow* window = p.window()->windowHandle();
+    QVERIFY(window);
+    auto* exposes = new EventCounter(window, QEvent::Expose);
+    QCoreApplication::postEvent(window, new QExposeEvent(QRegion(QRect(QPoint(), window->size()))));
+    // Midway, part of the window needs painting again, as when a window over it moves away.
+    QWidget* label = p.c("Label1").widget();
+    auto* paints = new EventCounter(label);
+    int paintsBefore = -1;
+    QTimer::singleShot(0, label, [&] {
+        paintsBefore = paints->count;
+        label->update();
+    });
+    QtPlatform machine;
+    machine.pause(0.03);
+    QCOMPARE(exposes->count, 1);
+    QVERIFY(paintsBefore >= 0);
+    QVERIFY(paints->count > paintsBefore);
+}
+
+void TestRuntime::inputDuringAPauseWaitsForItsEnd_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("dropped");  // the caller drops what came during the pause
+    for (const char* input : {"key", "click", "close"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 acts after the pause").arg(input))) << input << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 dropped after the pause").arg(input))) << input << true;
+    }
+}
+
+// Clicks, keys and the window's close button reach no handler during a pause:
+// they act once it is over, unless the caller drops them then.
+void TestRuntime::inputDuringAPauseWaitsForItsEnd() {
+    QFETCH(QString, input);
+    QFETCH(bool, dropped);
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    auto acted = [&] {
+        if (input == u"key") return p.c("Text1").text() == u"7";
+        if (input == u"click") return p.c("Label1").caption() == u"clicked";
+        return !p.loaded();
+    };
+    if (input == u"key") {
+        QCoreApplication::postEvent(p.c("Text1").widget(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    } else if (input == u"click") {
+        QWidget* button = p.c("Command1").widget();
+        const QPointF at(10, 10);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                 : Qt::NoButton,
+                                                                Qt::NoModifier));
+    } else {
+        QCoreApplication::postEvent(p.window(), new QCloseEvent);
+    }
+    QtPlatform machine;
+    machine.pause(0.02);
+    QVERIFY(!acted());
+    if (dropped) dropPendingInput();
+    QCoreApplication::processEvents();
+    QCOMPARE(acted(), !dropped);
+}
+
+void TestRuntime::timersDuringAPauseTickOnceLate_data() {
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<int>("lateTicks");
+    QTest::newRow("due several times during the pause") << 5 << 1;
+    QTest::newRow("not due before the pause ends") << 1000 << 0;
+}
+
+// No form timer ticks during a pause. One that fell due ticks once, late, when
+// events are next handled, as a timer of a thread that slept would.
+void TestRuntime::timersDuringAPauseTickOnceLate() {
+    QFETCH(int, interval);
+    QFETCH(int, lateTicks);
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    p.c("Timer1").setInterval(interval);
+    p.c("Timer1").setEnabled(true);
+    QtPlatform machine;
+    machine.pause(0.03);
+    QCOMPARE(p.ticks, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(p.ticks, lateTicks);
+    QVERIFY(p.c("Timer1").qtimer()->isActive());
 }
 
 // A name the form lacks fails the test function it happens in and nothing
