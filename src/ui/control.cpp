@@ -262,6 +262,7 @@ void Control::setEnabled(bool enabled) {
             if (!timer_->isActive()) timer_->start();
         } else {
             timer_->stop();
+            tickOwed_ = false;  // a stopped timer loses the tick a pause held
         }
     }
     if (!enabled) {
@@ -398,6 +399,8 @@ void Control::setLargeChange(int step) {
 void Control::setInterval(int ms) {
     interval_ = ms;
     if (!timer_) return;
+    // A running timer starts its interval afresh and loses the tick a pause held.
+    tickOwed_ = false;
     timer_->setInterval(ms);
     if (ms <= 0) timer_->stop();
     else if (enabled_ && !timer_->isActive()) timer_->start();

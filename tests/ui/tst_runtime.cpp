@@ -1044,24 +1044,38 @@ void TestRuntime::inputDuringAPauseWaitsForItsEnd() {
 
 void TestRuntime::timersDuringAPauseTickOnceLate_data() {
     QTest::addColumn<int>("interval");
+    QTest::addColumn<QString>("afterPause");  // what the handler does to the timer before events are handled
     QTest::addColumn<int>("lateTicks");
-    QTest::newRow("due several times during the pause") << 5 << 1;
-    QTest::newRow("not due before the pause ends") << 1000 << 0;
+    QTest::newRow("due several times during the pause") << 5 << QString() << 1;
+    QTest::newRow("not due before the pause ends") << 1000 << QString() << 0;
+    // A timer stopped or restarted loses the tick it was owed, as a slept thread's would.
+    QTest::newRow("due, then stopped and started again") << 5 << QStringLiteral("restart") << 0;
+    QTest::newRow("due, then given its interval again") << 5 << QStringLiteral("interval") << 0;
 }
 
 // No form timer ticks during a pause. One that fell due ticks once, late, when
 // events are next handled, as a timer of a thread that slept would.
 void TestRuntime::timersDuringAPauseTickOnceLate() {
     QFETCH(int, interval);
+    QFETCH(QString, afterPause);
     QFETCH(int, lateTicks);
     probe& p = form<probe>();
     p.Show();
     QCoreApplication::processEvents();
-    p.c("Timer1").setInterval(interval);
-    p.c("Timer1").setEnabled(true);
+    Control& timer = p.c("Timer1");
+    timer.setInterval(interval);
+    timer.setEnabled(true);
     QtPlatform machine;
     machine.pause(0.03);
     QCOMPARE(p.ticks, 0);
+    // Restarted a second long, so that no tick of its own falls due before the check.
+    if (afterPause == u"restart") {
+        timer.setEnabled(false);
+        timer.qtimer()->setInterval(1000);
+        timer.setEnabled(true);
+    } else if (afterPause == u"interval") {
+        timer.setInterval(1000);
+    }
     QCoreApplication::processEvents();
     QCOMPARE(p.ticks, lateTicks);
     QVERIFY(p.c("Timer1").qtimer()->isActive());
