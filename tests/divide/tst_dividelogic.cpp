@@ -1,6 +1,7 @@
 #include "divide/divisionquestion.h"
 #include "divide/shortdivision.h"
 #include "drawscript.h"
+#include "keyresult.h"
 
 #include <QTest>
 #include <array>
@@ -13,6 +14,8 @@ Q_DECLARE_METATYPE(quillory::DivStep)
 
 namespace {
 
+using test::resultName;
+
 DivisionQuestion question(int dividend, int divisor) {
     return {dividend / 100, dividend / 10 % 10, dividend % 10, divisor};
 }
@@ -21,18 +24,6 @@ DivisionQuestion question(int dividend, int divisor) {
 QStringList setOut(const DivisionQuestion& q) {
     return {QStringLiteral("text2=%1").arg(q.divisor), QStringLiteral("text1=%1").arg(q.hundreds),
             QStringLiteral("text3=%1").arg(q.tens), QStringLiteral("Text5=%1").arg(q.units)};
-}
-
-const char* resultName(KeyResult r) {
-    switch (r) {
-    case KeyResult::Cleared: return "cleared";
-    case KeyResult::Typed: return "typed";
-    case KeyResult::Right: return "right";
-    case KeyResult::Wrong: return "wrong";
-    case KeyResult::NotMarked: return "not marked";
-    case KeyResult::Finished: return "finished";
-    }
-    return "?";
 }
 
 // Works the moves: "Text11=0" is a right entry into the box that must be the
