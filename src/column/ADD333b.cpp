@@ -9,8 +9,10 @@ using namespace ui;
 
 ADD333b::ADD333b()
     : PartialFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333, .nextTakesFocus = true},
-                   {{"Add the hundreds.", "Add the tens.", "Add the units."},
-                    {{{"text20", "text1", "text10"}, {"text19", "text3", "text4"}, {"text18", "Text5", "text2"}}}}) {}
+                   {.method = PartialMethod::Kind::Sums,
+                    .columns = {{{"text20", "text1", "text10"},
+                                 {"text19", "text3", "text4"},
+                                 {"text18", "Text5", "text2"}}}}) {}
 
 FormDesign ADD333b::design() const {
     // Columns: thousands 3600, hundreds 4440, tens 5280, units 6120.

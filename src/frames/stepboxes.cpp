@@ -6,6 +6,15 @@ namespace quillory {
 
 using namespace ui;
 
+StepBoxes StepBoxes::alike(const std::vector<BoxId>& ids, const StepBox& look, const char* promptLine) {
+    std::vector<StepBox> boxes;
+    for (const BoxId id : ids) {
+        boxes.push_back(look);
+        boxes.back().id = id;
+    }
+    return StepBoxes(std::move(boxes), promptLine);
+}
+
 Control& StepBoxes::control(Form& form, BoxId id) const {
     return id.index < 0 ? form.c(id.name) : form.c(id.name, id.index);
 }

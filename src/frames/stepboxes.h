@@ -13,7 +13,7 @@
 namespace quillory {
 
 struct StepBox {
-    BoxId id;
+    BoxId id = {};
     ui::Colour idle;             // at rest
     ui::Colour lit = 0x00FFFF;   // while it is the box to fill
     bool alwaysShown = false;    // on screen also when the step does not show it
@@ -23,6 +23,8 @@ class StepBoxes {
 public:
     explicit StepBoxes(std::vector<StepBox> boxes, const char* promptLine = "text17")
         : boxes_(std::move(boxes)), promptLine_(promptLine) {}
+    // Boxes that all look alike: each is `look` with its own id.
+    static StepBoxes alike(const std::vector<BoxId>& ids, const StepBox& look, const char* promptLine = "text17");
 
     void show(ui::Form& form, const StepView& view) const;
     // Every box emptied.

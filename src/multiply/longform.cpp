@@ -13,8 +13,8 @@ mulscreen::OperandLabels operandsOf(LongForm::Multiplicand m) {
 }  // namespace
 
 LongForm::LongForm(const char* name, const Go& go, Multiplicand multiplicand)
-    : GoFrame(name, go), machine_(multiplicand), boxes_(mulscreen::answerBoxes(machine_.answerBoxes())),
-      operands_(operandsOf(multiplicand)) {}
+    : GoFrame(name, go), machine_(multiplicand),
+      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = mulscreen::pink})), operands_(operandsOf(multiplicand)) {}
 
 void LongForm::wire() {
     GoFrame::wire();

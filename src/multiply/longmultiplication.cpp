@@ -48,8 +48,8 @@ void LongMultiplication::ask(const MulQuestion& q) {
     }, e_);
 }
 
-const std::vector<const char*>& LongMultiplication::answerBoxes() const {
-    static const std::vector<const char*> two = boxNames<T22Entries>(t22Boxes), three = boxNames<T32Entries>(t32Boxes);
+const std::vector<BoxId>& LongMultiplication::answerBoxes() const {
+    static const std::vector<BoxId> two = boxesOf<T22Entries>(t22Boxes), three = boxesOf<T32Entries>(t32Boxes);
     return multiplicand_ == Multiplicand::ThreeDigits ? three : two;
 }
 

@@ -33,7 +33,7 @@ public:
     LongView view() const;
 
     // Every box the pupil fills, in the order of their steps.
-    const std::vector<const char*>& answerBoxes() const;
+    const std::vector<BoxId>& answerBoxes() const;
 
     Multiplicand multiplicand() const { return multiplicand_; }
     // The current step: a t32step code on the three-digit form.

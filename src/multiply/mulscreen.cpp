@@ -46,12 +46,6 @@ ControlDesign carryBox(const char* name, int left, int top, const Face& face, in
     return answerBox(name, left, top, face, tab, GoFrame::activeColour);
 }
 
-StepBoxes answerBoxes(const std::vector<const char*>& names) {
-    std::vector<StepBox> boxes;
-    for (const char* name : names) boxes.push_back({.id = {name}, .idle = pink});
-    return StepBoxes(std::move(boxes));
-}
-
 void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q) {
     form.c(form.go().buttons.next).setVisible(false);
     boxes.clear(form);

@@ -1,6 +1,6 @@
 #pragma once
 // What the written multiplication screens share: the green form, the pink
-// panel, the frame's buttons and prompt line, the answer boxes, and the
+// panel, the frame's buttons and prompt line, the answer boxes' look, and the
 // digits of a question shown in their labels and highlighted while they are
 // multiplied.
 
@@ -41,9 +41,6 @@ struct Face {
 ui::ControlDesign digitLabel(const char* name, int left, int top, const Face& face);
 ui::ControlDesign digitBox(const char* name, int left, int top, const Face& face, int tab);
 ui::ControlDesign carryBox(const char* name, int left, int top, const Face& face, int tab);
-
-// A machine's answer boxes, pink at rest.
-StepBoxes answerBoxes(const std::vector<const char*>& names);
 
 // The question's digits in the labels named for them; a null name is a digit the form has not.
 struct OperandLabels {

@@ -15,7 +15,7 @@ mulscreen::OperandLabels operandsOf(ShortForm::Multiplicand m) {
 
 ShortForm::ShortForm(const char* name, CellValue Module1Cells::*best, Multiplicand multiplicand)
     : GoFrame(name, {.menu = "mulmenu", .best = best, .nextTakesFocus = true}), machine_(multiplicand),
-      boxes_(mulscreen::answerBoxes(machine_.answerBoxes())) {}
+      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = mulscreen::pink})) {}
 
 void ShortForm::wire() {
     GoFrame::wire();

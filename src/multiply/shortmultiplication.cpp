@@ -29,8 +29,8 @@ void ShortMultiplication::ask(const MulQuestion& q) {
     carryAsked1_ = carryAsked2_ = false;
 }
 
-const std::vector<const char*>& ShortMultiplication::answerBoxes() const {
-    static const std::vector<const char*> two = boxNames(twoDigitBoxes), three = boxNames<ShortEntries>(threeDigitBoxes);
+const std::vector<BoxId>& ShortMultiplication::answerBoxes() const {
+    static const std::vector<BoxId> two = boxesOf(twoDigitBoxes), three = boxesOf<ShortEntries>(threeDigitBoxes);
     return multiplicand_ == Multiplicand::ThreeDigits ? three : two;
 }
 

@@ -30,7 +30,7 @@ public:
     StepView view() const;
 
     // Every box the pupil fills.
-    const std::vector<const char*>& answerBoxes() const;
+    const std::vector<BoxId>& answerBoxes() const;
 
     Multiplicand multiplicand() const { return multiplicand_; }
     int step() const { return place_.step; }

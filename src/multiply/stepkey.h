@@ -40,12 +40,12 @@ Entry entryOf(Entries& entries, std::span<const EntryBox<Entries>> table, BoxId 
     return {};
 }
 
-// The names of the boxes in a machine's table, in its order.
+// The boxes in a machine's table, in its order.
 template <class Entries>
-std::vector<const char*> boxNames(std::span<const EntryBox<Entries>> table) {
-    std::vector<const char*> names;
-    for (const EntryBox<Entries>& row : table) names.push_back(row.name);
-    return names;
+std::vector<BoxId> boxesOf(std::span<const EntryBox<Entries>> table) {
+    std::vector<BoxId> boxes;
+    for (const EntryBox<Entries>& row : table) boxes.push_back({row.name});
+    return boxes;
 }
 
 // The key rule, judged on the box's text as it stood before this key: a text

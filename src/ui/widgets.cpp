@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <qdrawutil.h>
 #include <cmath>
 
 namespace quillory::ui {
@@ -185,10 +186,10 @@ QString LabelWidget::shownText() const {
 
 void LabelWidget::setBordered(bool bordered) {
     bordered_ = bordered;
-    // The border takes the outer pixel, as a frame would, so the caption keeps its room.
-    const int edge = bordered ? 1 : 0;
-    setContentsMargins(edge, edge, edge, edge);
-    update();
+    // Qt's plain frame still lays the caption out (its room and its indent from
+    // the frame); only the frame's colour is painted over.
+    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
@@ -201,11 +202,10 @@ void LabelWidget::paintEvent(QPaintEvent* event) {
                          static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
     }
     if (!bordered_) return;
-    // A frame of Qt's would take the text colour: a red-lettered marker lost its edge on red.
+    // Qt's frame takes the text colour: a red-lettered marker lost its edge on red.
+    // Painted over by Qt's own routine, so black covers the same whole pixels at any screen scale.
     QPainter painter(this);
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    qDrawPlainRect(&painter, frameRect(), Qt::black, lineWidth());
 }
 
 void ListWidget::focusInEvent(QFocusEvent* event) {

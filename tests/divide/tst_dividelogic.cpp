@@ -7,13 +7,14 @@
 #include <array>
 
 using namespace quillory;
-using test::resultName;
 
 Q_DECLARE_METATYPE(quillory::Finish)
 Q_DECLARE_METATYPE(quillory::DivisionQuestion)
 Q_DECLARE_METATYPE(quillory::DivStep)
 
 namespace {
+
+using test::resultName;
 
 DivisionQuestion question(int dividend, int divisor) {
     return {dividend / 100, dividend / 10 % 10, dividend % 10, divisor};

@@ -1,6 +1,5 @@
 #pragma once
-// What a step machine's key came to, named as the logic tests' moves name it:
-// "Text11=9 wrong", "text10=00 cleared", "Text13=1 finished".
+// What a key came to, as the walks of the step machines name it.
 
 #include "common/stepview.h"
 
