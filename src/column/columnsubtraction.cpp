@@ -89,12 +89,12 @@ SubtractionView ColumnSubtraction::view() const {
     // the tens then read 10, and the ten taken leaves 9.
     const bool hundredFirst = ten && q_.tens1 == 0;
     const QString one = QStringLiteral("1");
-    if (hundred) view.reducedHundreds = {plaintext(q_.hundreds1 - 1), true};
-    if (ten) view.reducedTens = {plaintext(hundredFirst ? q_.tens1 + 10 - 1 : q_.tens1 - 1), true};
+    if (hundred) view.reducedHundreds = {.caption = plaintext(q_.hundreds1 - 1), .shown = true};
+    if (ten) view.reducedTens = {.caption = plaintext(hundredFirst ? q_.tens1 + 10 - 1 : q_.tens1 - 1), .shown = true};
     // Written as the hundred comes in before any ten is taken; hidden again once one is.
-    if (hundred && (!ten || hundredFirst)) view.tensOne = {one, !ten};
-    view.reducedTensOne = {one, hundred && ten && !hundredFirst};
-    view.unitsOne = {one, ten};
+    if (hundred && (!ten || hundredFirst)) view.tensOne = {.caption = one, .shown = !ten};
+    view.reducedTensOne = {.caption = one, .shown = hundred && ten && !hundredFirst};
+    view.unitsOne = {.caption = one, .shown = ten};
     if (!asking()) return view;
     static constexpr const char* prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hundreds."};
     const std::vector<BoxId>& boxes = answerBoxes();
