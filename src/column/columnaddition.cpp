@@ -1,6 +1,6 @@
 #include "column/columnaddition.h"
 
-#include "column/columnentry.h"
+#include "common/stepentry.h"
 #include "common/carrysteps.h"
 
 namespace quillory {
@@ -30,7 +30,7 @@ std::int16_t* ColumnAddition::entryOf(BoxId box) {
 }
 
 KeyResult ColumnAddition::key(BoxId box, const QString& text, bool enter) {
-    const std::optional<KeyResult> unmarked = storeEntry(text, enter && step_ != 0 && !finished_, entryOf(box));
+    const std::optional<KeyResult> unmarked = storeKey({.narrow = entryOf(box)}, text, enter && step_ != 0 && !finished_);
     return unmarked ? *unmarked : checkstep();
 }
 

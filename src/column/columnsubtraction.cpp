@@ -1,6 +1,6 @@
 #include "column/columnsubtraction.h"
 
-#include "column/columnentry.h"
+#include "common/stepentry.h"
 #include "common/numbers.h"
 
 namespace quillory {
@@ -27,7 +27,7 @@ std::int16_t* ColumnSubtraction::entryOf(BoxId box) {
 }
 
 KeyResult ColumnSubtraction::key(BoxId box, const QString& text, bool enter) {
-    const std::optional<KeyResult> unmarked = storeEntry(text, enter && asking(), entryOf(box));
+    const std::optional<KeyResult> unmarked = storeKey({.narrow = entryOf(box)}, text, enter && asking());
     return unmarked ? *unmarked : checkstep();
 }
 

@@ -1,24 +1,16 @@
 #pragma once
 // What the multiplication machines share about one key in an answer box: the
-// rule the key meets before the step is marked, the table that names each
-// box's entry, and where the question stands once a step is marked.
+// table that names each box's entry (the key rule itself is common/stepentry.h),
+// and where the question stands once a step is marked.
 
+#include "common/stepentry.h"
 #include "common/stepmark.h"
-#include "common/stepview.h"
 
-#include <QString>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <vector>
 
 namespace quillory {
-
-// The entry a machine keeps for a box, 16 or 32 bits wide; neither for a box it has not.
-struct Entry {
-    std::int16_t* narrow = nullptr;
-    std::int32_t* wide = nullptr;
-};
 
 // An answer box and the member of a machine's entries its Enter stores.
 template <class Entries>
@@ -47,13 +39,6 @@ std::vector<BoxId> boxesOf(std::span<const EntryBox<Entries>> table) {
     for (const EntryBox<Entries>& row : table) boxes.push_back({row.name});
     return boxes;
 }
-
-// The key rule, judged on the box's text as it stood before this key: a text
-// that is not a plain number is cleared, any other key but Enter goes into the
-// box, and Enter stores the number in the box's entry. A number too large for
-// its entry can never be right, so its Enter is wrong. None when Enter stored
-// the number and the step is to be marked.
-std::optional<KeyResult> storeKey(const Entry& entry, const QString& text, bool enter);
 
 // Where a question stands: its step, and whether its last entry has been marked right.
 struct StepPlace {
