@@ -68,11 +68,7 @@ void ADD333::ask(const ThreeNumbers& q) {
 void ADD333::showstep() { boxes_.show(*this, machine_.view()); }
 
 void ADD333::answerKeyPress(BoxId box, int& keyAscii) {
-    Control& text = boxes_.control(*this, box);
-    const KeyResult result = machine_.key(box, text.text(), keyAscii == 13);
-    if (marked(result, text)) showstep();
-    // The marking of this Enter ends here, also when the go ended and a new one began.
-    else if (result == KeyResult::Finished) questiondone();
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
 }
 
 void ADD333::questiondone() {

@@ -104,17 +104,16 @@ void DivisionFrame::showstep() {
 }
 
 void DivisionFrame::answerKeyPress(BoxId box, int& keyAscii) {
-    Control& text = boxes_.control(*this, box);
-    const KeyResult result = machine_.key(box, text.text(), keyAscii == 13);
-    if (result == KeyResult::Finished) {
-        marked(result, text);
-        text.setEnabled(false);
-        questiondone();
-        return;
-    }
-    if (!marked(result, text)) return;
-    showstep();
-    if (machine_.takeMoreCare()) takemorecare();
+    stepKey(
+        machine_, boxes_, box, keyAscii,
+        [this] {
+            showstep();
+            if (machine_.takeMoreCare()) takemorecare();
+        },
+        [this, box] {
+            boxes_.control(*this, box).setEnabled(false);
+            questiondone();
+        });
 }
 
 void DivisionFrame::takemorecare() {

@@ -90,10 +90,23 @@ protected:
     // A written method worked box by box: one key handler for every answer
     // box, singles and array members alike, run before the key takes effect.
     void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
+    // The key handler of every method worked box by box, run before the key
+    // takes effect: the box's text goes down to the machine
+    // (`key(box, text, enter)`) and what it came to is acted on (`marked`);
+    // then the step is shown again, or after the last entry the question is done.
+    template <class Machine, class ShowStep, class QuestionDone>
+    void stepKey(Machine& machine, const StepBoxes& boxes, BoxId box, int keyAscii, ShowStep showstep,
+                 QuestionDone questiondone) {
+        ui::Control& text = boxes.control(*this, box);
+        const KeyResult result = machine.key(box, text.text(), keyAscii == 13);
+        if (marked(result, text)) showstep();
+        // The marking of this Enter ends here, also when the go ended and a new one began.
+        else if (result == KeyResult::Finished) questiondone();
+    }
     // What a key in the answer box `box` came to, acted on: a cleared box
     // emptied, a wrong one emptied at a cost of two seconds, a right or last
     // one beeped. True when the step is to be shown again (right, wrong or not
-    // marked); for the last entry the form's question done follows instead.
+    // marked).
     bool marked(KeyResult result, ui::Control& box);
     // A caption read as a number.
     double shown(const char* control);

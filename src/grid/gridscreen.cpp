@@ -30,13 +30,8 @@ void GridScreen::ask(const Operands& q) {
 }
 
 void GridScreen::answerKeyPress(BoxId box, int& keyAscii) {
-    Control& text = boxes_.control(*this, box);
-    const KeyResult result = machine_.key(box, text.text(), keyAscii == 13);
-    if (!marked(result, text)) {
-        if (result == KeyResult::Finished) questiondone();
-        return;
-    }
-    boxes_.show(*this, machine_.view());
+    stepKey(machine_, boxes_, box, keyAscii, [this] { boxes_.show(*this, machine_.view()); },
+            [this] { questiondone(); });
 }
 
 void GridScreen::questiondone() {

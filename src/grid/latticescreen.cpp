@@ -77,13 +77,7 @@ void LatticeScreen::showstep() {
 }
 
 void LatticeScreen::answerKeyPress(BoxId box, int& keyAscii) {
-    Control& text = boxes_.control(*this, box);
-    const KeyResult result = machine_.key(box, text.text(), keyAscii == 13);
-    if (!marked(result, text)) {
-        if (result == KeyResult::Finished) questiondone();
-        return;
-    }
-    showstep();
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
 }
 
 void LatticeScreen::questiondone() {

@@ -45,10 +45,7 @@ void LongForm::showstep() {
 }
 
 void LongForm::answerKeyPress(BoxId box, int& keyAscii) {
-    Control& text = boxes_.control(*this, box);
-    const KeyResult result = machine_.key(box, text.text(), keyAscii == 13);
-    if (marked(result, text)) showstep();
-    else if (result == KeyResult::Finished) questiondone();
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
 }
 
 void LongForm::questiondone() {

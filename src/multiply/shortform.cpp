@@ -42,10 +42,7 @@ void ShortForm::ask(const MulQuestion& q) {
 void ShortForm::showstep() { boxes_.show(*this, machine_.view()); }
 
 void ShortForm::answerKeyPress(BoxId box, int& keyAscii) {
-    Control& text = boxes_.control(*this, box);
-    const KeyResult result = machine_.key(box, text.text(), keyAscii == 13);
-    if (marked(result, text)) showstep();
-    else if (result == KeyResult::Finished) questiondone();
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
 }
 
 void ShortForm::questiondone() {
