@@ -31,16 +31,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Form& form_;
+    // Whether the form keeps its background as a picture: while it has drawing.
+    bool keepsBackground() const;
     void paintBackground(QPainter& painter);
     QString picture_;
     QSize pictureSize_;
-    // The picture and the drawing as last painted, so that a repaint (a timer
-    // moving a scroll bar over a dartboard) only copies pixels.
+    // The back colour, picture and drawing as last painted, so that a repaint
+    // (a timer moving a scroll bar over a dartboard) only copies opaque pixels.
+    // Kept only while the form has drawing: a bare form leaves its back colour
+    // to the window's own fill, and a form with only a picture (the title
+    // screen) paints it straight, as it seldom repaints. Neither holds a
+    // window-sized picture, 1.8 MB for a full-size screen.
     QPixmap background_;
     bool backgroundStale_ = true;
 };

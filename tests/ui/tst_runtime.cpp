@@ -96,6 +96,16 @@ protected:
     void wire() override { onClick("EXIT", [this] { Unload(); }); }
 };
 
+// A form with a picture in its top-left corner and room beside it.
+class easel : public Form {
+public:
+    static constexpr const char* formName = "easel";
+    easel() : Form(formName) {}
+    FormDesign design() const override {
+        return formDesign("Easel").client(6000, 4500).back(0x00C000).image(":/pictures/addition.svg", 3840, 3360);
+    }
+};
+
 // A throwing range: markers to drag, the swing of a scroll bar, and what a
 // drop can land on. It stands away from the screen's corner, so the pointer's
 // place on the screen is not its place on the form.
@@ -217,6 +227,8 @@ private Q_SLOTS:
     void closingTheFocusedControlLeavesTheFocusNowhere();
     void backgroundDrawingSurvivesAFormShownOver();
     void backgroundFollowsEveryChangeOfTheDrawing();
+    void keptBackgroundTakesANewBackColour();
+    void pictureLiesUnderTheDrawingAndOutlastsCls();
     void checkAndOptionBoxesShowTheirBackColour();
     void aSingleBorderIsBlackWhateverTheText_data();
     void aSingleBorderIsBlackWhateverTheText();
@@ -508,6 +520,41 @@ void TestRuntime::backgroundFollowsEveryChangeOfTheDrawing() {
     p.Unload();
     p.Show();
     QCOMPARE(at(3000, 3500), green);
+}
+
+// A game colours its screen through the window's palette while a drawing is
+// on it. Guards against the kept picture showing the old colour around it.
+void TestRuntime::keptBackgroundTakesANewBackColour() {
+    probe& p = form<probe>();
+    p.Show();
+    auto at = [&p](int x, int y) { return p.image().pixelColor(px(x), px(y)); };
+    p.drawCircle(3000, 3500, 300, 0x000000, 0x0000FF);
+    QCOMPARE(at(4500, 3500), QColor(0, 0xC0, 0));
+    QPalette palette = p.window()->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    p.window()->setPalette(palette);
+    QCOMPARE(at(4500, 3500), QColor(Qt::yellow));
+    QCOMPARE(at(3000, 3500), QColor(Qt::red));
+    p.Cls();
+    QCOMPARE(at(3000, 3500), QColor(Qt::yellow));
+}
+
+// The form's picture is painted with nothing drawn, under the drawing while
+// there is some, and again once Cls has cleared it; the back colour shows beyond it.
+void TestRuntime::pictureLiesUnderTheDrawingAndOutlastsCls() {
+    easel& e = form<easel>();
+    e.Show();
+    auto at = [&e](int x, int y) { return e.image().pixelColor(px(x), px(y)); };
+    const QColor paper(0xFF, 0xF6, 0xB0), green(0, 0xC0, 0);
+    QCOMPARE(at(300, 300), paper);
+    QCOMPARE(at(4500, 1500), green);
+    e.drawRect(0, 0, 600, 600, 0x000000, 0xFF0000);
+    QCOMPARE(at(300, 300), QColor(Qt::blue));
+    QCOMPARE(at(1500, 75), paper);
+    QCOMPARE(at(4500, 1500), green);
+    e.Cls();
+    QCOMPARE(at(300, 300), paper);
+    QCOMPARE(at(4500, 1500), green);
 }
 
 void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
