@@ -1,66 +1,55 @@
 // Start-up and screen-switch benchmark.
 //
-// Starts the trainer to its first painted title screen, and a bare Qt window
-// of the same size the same way, several times each as fresh processes, and
-// prints both medians and their ratio; then times the switch from the title
-// screen to the main menu inside one process.
+// Starts the trainer to its first painted title screen, and barewindow (a
+// bare Qt window of the same size with one line of text in the screens'
+// face) the same way, several times each as fresh processes taken in turn,
+// and prints for each the median and the fastest time to the first painted
+// window and the median peak resident memory, and the trainer's against the
+// bare window's.
+// Given another build's startup_bench, it starts that build's trainer in the
+// same rounds, so two builds are compared side by side on one machine. Then
+// it times the switch from the title screen to the main menu inside one
+// process.
 //
-//   startup_bench [runs]
+//   startup_bench [runs] [other build's startup_bench]
 
 #include "app/cover.h"
 #include "app/mainmenu.h"
 #include "app/trainer.h"
+#include "firstpaint.h"
 #include "ui/qtplatform.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
-#include <QProcess>
 #include <QWidget>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 using namespace quillory;
 
 namespace {
 
-// Prints "painted" on the first paint of a window, then quits.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QMetaObject::invokeMethod(qApp, [] {
-                std::puts("painted");
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            }, Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool done_ = false;
-};
-
-int child(const QString& mode, int argc, char** argv) {
+int child(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    FirstPaint watcher;
+    bench::FirstPaint watcher;
     ui::QtPlatform platform;
-    if (mode == u"trainer") {
-        ui::FormRuntime::get().setPlatform(&platform);
-        startTrainer();
-        ui::form<cover>().window()->installEventFilter(&watcher);
-    } else {
-        auto* bare = new QWidget;
-        bare->setWindowTitle(QStringLiteral("bare"));
-        bare->setFixedSize(ui::px(11880), ui::px(8490));
-        bare->installEventFilter(&watcher);
-        bare->show();
-    }
+    ui::FormRuntime::get().setPlatform(&platform);
+    startTrainer();
+    ui::form<cover>().window()->installEventFilter(&watcher);
     return QApplication::exec();
 }
 
@@ -70,22 +59,48 @@ double median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// Milliseconds from starting the process to its first painted window.
-double timeChild(const QString& self, const QString& mode) {
-    QProcess process;
-    QElapsedTimer clock;
-    clock.start();
-    process.start(self, {QStringLiteral("--child"), mode});
-    while (process.state() != QProcess::NotRunning || process.bytesAvailable()) {
-        process.waitForReadyRead(10000);
-        if (process.readAll().contains("painted")) {
-            const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-            process.waitForFinished(10000);
-            return ms;
-        }
+struct Start {
+    double ms;       // from starting the process to its first painted window
+    double peakMiB;  // the process's peak resident memory, as /usr/bin/time -v reports it
+};
+
+// Runs a program that prints "painted" at its first paint and then quits.
+Start start(std::vector<std::string> command) {
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) std::exit(1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> args;
+    for (std::string& word : command) args.push_back(word.data());
+    args.push_back(nullptr);
+    const auto begun = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (failed) {
+        std::fprintf(stderr, "cannot start %s: %s\n", args[0], std::strerror(failed));
+        std::exit(1);
     }
-    std::fprintf(stderr, "%s start-up did not paint\n", qPrintable(mode));
-    std::exit(1);
+    std::string seen;
+    double ms = -1;
+    char buffer[256];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) {
+        seen.append(buffer, static_cast<std::size_t>(n));
+        if (ms < 0 && seen.find("painted") != std::string::npos)
+            ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+    }
+    close(out[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (ms < 0) {
+        std::fprintf(stderr, "%s did not paint\n", args[0]);
+        std::exit(1);
+    }
+    return {ms, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
 double timeSwitches(int argc, char** argv, int runs) {
@@ -108,26 +123,48 @@ double timeSwitches(int argc, char** argv, int runs) {
     return median(times);
 }
 
+struct Contender {
+    const char* name;
+    std::vector<std::string> command;
+    std::vector<double> ms, peak;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc >= 3 && QByteArray(argv[1]) == "--child") return child(QString::fromLatin1(argv[2]), argc, argv);
+    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return child(argc, argv);
 
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
-    const QString self = QString::fromLocal8Bit(argv[0]);
-    std::vector<double> trainer, bare;
-    timeChild(self, QStringLiteral("trainer"));  // warm the file cache
-    timeChild(self, QStringLiteral("bare"));
-    for (int i = 0; i < runs; ++i) {  // alternate, so drift hits both alike
-        trainer.push_back(timeChild(self, QStringLiteral("trainer")));
-        bare.push_back(timeChild(self, QStringLiteral("bare")));
+    const std::string self = argv[0];
+    const std::string folder = self.find('/') == std::string::npos ? "." : self.substr(0, self.rfind('/'));
+    std::vector<Contender> contenders{{"bare Qt window", {folder + "/barewindow"}, {}, {}},
+                                      {"trainer", {self, "--child", "trainer"}, {}, {}}};
+    if (argc >= 3) contenders.push_back({"other build's trainer", {argv[2], "--child", "trainer"}, {}, {}});
+    for (Contender& c : contenders) start(c.command);  // warm the file cache
+    for (int i = 0; i < runs; ++i) {                   // in turn, so drift hits each alike
+        for (Contender& c : contenders) {
+            const Start s = start(c.command);
+            c.ms.push_back(s.ms);
+            c.peak.push_back(s.peakMiB);
+        }
     }
-    const double t = median(trainer), b = median(bare);
-    std::printf("start-up to first paint, median of %d: trainer %.1f ms, bare Qt window %.1f ms, ratio %.2f\n", runs, t, b,
-                t / b);
+    // The fastest run shows the cost with the least interference from other
+    // processes; the median, what a start usually takes on the machine as it is.
+    std::printf("start-up to first painted window, %d runs each: median, fastest; median peak memory\n", runs);
+    const Contender& bare = contenders[0];
+    const double bareMs = median(bare.ms), bareFastest = *std::min_element(bare.ms.begin(), bare.ms.end());
+    const double barePeak = median(bare.peak);
+    for (const Contender& c : contenders) {
+        const double ms = median(c.ms), fastest = *std::min_element(c.ms.begin(), c.ms.end()), peak = median(c.peak);
+        std::printf("  %-22s %6.1f ms %6.1f ms  %5.1f MiB", c.name, ms, fastest, peak);
+        if (&c != &bare)
+            std::printf("  (%.3f and %.3f times the bare window, %+.1f MiB)", ms / bareMs, fastest / bareFastest,
+                        peak - barePeak);
+        std::printf("\n");
+    }
     std::printf("cover -> mainmenu switch, median of 50: %.2f ms\n", timeSwitches(argc, argv, 50));
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "boardgames/fourinarow.h"
 
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 #include "record/module1.h"
 

@@ -1,7 +1,7 @@
 #include "boardgames/twoplayersnap.h"
 
 #include "boardgames/playername.h"
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 #include "record/module1.h"
 

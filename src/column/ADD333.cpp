@@ -1,7 +1,7 @@
 #include "column/ADD333.h"
 
 #include "column/columnscreen.h"
-#include "common/carrysteps.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
@@ -25,14 +25,9 @@ ControlDesign carryBox(const char* name, int left, int tab) {
 
 }  // namespace
 
-ADD333::ADD333() : StepFrame(formName, {"addmenu", &Module1Cells::bestadd333, pink, false}) {
-    setAnswerBoxes({{"Text11", &entries_.typedunits},
-                    {"Text12", &entries_.typedtens},
-                    {"Text13", &entries_.typedhundreds},
-                    {"Text14", &entries_.typedthousands},
-                    {"Text15", &entries_.carry1},
-                    {"Text16", &entries_.carry2}});
-}
+ADD333::ADD333()
+    : GoFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333}),
+      boxes_(StepBoxes::alike(ColumnAddition::answerBoxes(), {.idle = pink})) {}
 
 FormDesign ADD333::design() const {
     // Columns: thousands 3360, hundreds 4560, tens 5760, units 6960.
@@ -55,22 +50,30 @@ FormDesign ADD333::design() const {
     }).with(scoreRow(6840, 1215));
 }
 
+void ADD333::wire() {
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+}
+
 void ADD333::newquestion() { ask(drawThreeNumbers(platformDraws())); }
 
 void ADD333::ask(const ThreeNumbers& q) {
-    clearQuestion();
-    q_ = q;
-    showDigits(*this, q_);
-    carryasked1 = 0;
-    carryasked2 = 0;
+    machine_.ask(q);
+    showDigits(*this, q);
+    nextButton().setVisible(false);
+    boxes_.clear(*this);
     showstep();
 }
 
-void ADD333::showstep() {
-    if (step == 2) carryasked1 = 1;
-    if (step == 4) carryasked2 = 1;
-    const CarryStepView view = carryStepView(step, carryasked1, carryasked2);
-    if (view.active) showBoxes(view.active, view.shown, view.prompt);
+void ADD333::showstep() { boxes_.show(*this, machine_.view()); }
+
+void ADD333::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
+}
+
+void ADD333::questiondone() {
+    boxes_.rest(*this);
+    praiseAndScore();
 }
 
 }  // namespace quillory

@@ -1,31 +1,34 @@
 #pragma once
-#include "column/additionsteps.h"
-#include "common/stepframe.h"
+#include "column/columnaddition.h"
+#include "frames/goframe.h"
 
 namespace quillory {
 
 // Column addition of three three-digit numbers, worked from the units with
-// every carry in its own small box.
-class ADD333 : public StepFrame {
+// every carry in its own small box. Every step comes from ColumnAddition.
+class ADD333 : public GoFrame {
 public:
     static constexpr const char* formName = "ADD333";
     ADD333();
     ui::FormDesign design() const override;
 
+    // The one key handler of every answer box; it runs before the key takes effect.
+    void answerKeyPress(BoxId box, int& keyAscii);
+
     // Sets out `q` as the current question (newquestion draws it first).
     void ask(const ThreeNumbers& q);
-    const ThreeNumbers& question() const { return q_; }
+    const ThreeNumbers& question() const { return machine_.question(); }
+    const ColumnAddition& addition() const { return machine_; }
 
 protected:
+    void wire() override;
     void newquestion() override;
-    void showstep() override;
-    StepMark markstep() override { return markAdditionStep(q_, entries_, step); }
+    void showstep();
+    void questiondone();
 
 private:
-    ThreeNumbers q_;
-    AdditionEntries entries_;
-    std::int16_t carryasked1 = 0;  // step 2 has been shown in this question
-    std::int16_t carryasked2 = 0;  // step 4 has been shown in this question
+    ColumnAddition machine_;
+    StepBoxes boxes_;
 };
 
 }  // namespace quillory

@@ -1,15 +1,18 @@
 #include "column/ADD333b.h"
 
 #include "column/columnscreen.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
 using namespace ui;
 
 ADD333b::ADD333b()
-    : PartialFrame(formName, {"addmenu", &Module1Cells::bestadd333, pink, true},
-                   {{"Add the hundreds.", "Add the tens.", "Add the units."},
-                    {{{"text20", "text1", "text10"}, {"text19", "text3", "text4"}, {"text18", "Text5", "text2"}}}}) {}
+    : PartialFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333, .nextTakesFocus = true},
+                   {.method = PartialMethod::Kind::Sums,
+                    .columns = {{{"text20", "text1", "text10"},
+                                 {"text19", "text3", "text4"},
+                                 {"text18", "Text5", "text2"}}}}) {}
 
 FormDesign ADD333b::design() const {
     // Columns: thousands 3600, hundreds 4440, tens 5280, units 6120.

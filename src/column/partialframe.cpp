@@ -1,22 +1,16 @@
 #include "column/partialframe.h"
 
 #include "column/columnscreen.h"
-#include "common/answerentry.h"
-#include "common/numbers.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace quillory {
 
 using namespace ui;
 
-namespace {
-constexpr const char* rowName(PartialBox::Row row) { return row == PartialBox::Row::answers ? "answers" : "answerbox"; }
-}  // namespace
-
-PartialFrame::PartialFrame(const char* name, const Setup& setup, Columns columns)
-    : WrittenFrame(name, setup), columns_(std::move(columns)) {}
+PartialFrame::PartialFrame(const char* name, const Go& go, Partial partial)
+    : GoFrame(name, go), columns_(std::move(partial.columns)), machine_(partial.method),
+      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = pink, .alwaysShown = true})) {}
 
 FormDesign PartialFrame::screen(const char* caption, std::vector<ControlDesign> sum) {
     return columnScreen(caption).with(std::move(sum)).with({
@@ -39,88 +33,36 @@ ControlDesign PartialFrame::box(const char* array, int index, int left, int top)
 }
 
 void PartialFrame::wire() {
-    WrittenFrame::wire();
-    onKeyPress("answers", [this](int index, int& keyAscii) { answers_KeyPress(index, keyAscii); });
-    onKeyPress("answerbox", [this](int index, int& keyAscii) { answerbox_KeyPress(index, keyAscii); });
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
 }
-
-Control& PartialFrame::boxOf(PartialBox::Row row, int index) { return c(rowName(row), index); }
 
 void PartialFrame::askBoxes(std::vector<PartialBox> order) {
-    order_ = std::move(order);
+    machine_.ask(std::move(order));
     nextButton().setVisible(false);
-    // Every box closed too: a question set out over one still being worked leaves none of its boxes open.
-    for (const char* array : {"answers", "answerbox"})
-        for (Control* b : this->array(QString::fromUtf8(array))) {
-            b->setText(QString());
-            b->setEnabled(false);
-            b->setBackColour(setup().boxColour);
-        }
-    c("text17").setCaption(QString::fromUtf8(columns_.prompts[0]));
-    highlight(0);
-    open(order_.front());
+    boxes_.clear(*this);
+    // Every other box closed too: a question set out over one still being worked leaves none of its boxes open.
+    showstep();
 }
 
-void PartialFrame::answers_KeyPress(int index, int& keyAscii) { enter(PartialBox::Row::answers, index, keyAscii); }
-
-void PartialFrame::answerbox_KeyPress(int index, int& keyAscii) { enter(PartialBox::Row::answerbox, index, keyAscii); }
-
-void PartialFrame::enter(PartialBox::Row row, int index, int keyAscii) {
-    if (keyAscii != 13) return;
-    Control& text = boxOf(row, index);
-    if (!plainEntry(text.text(), SignsTested::AboveZeroOnly)) {
-        text.setText(QString());
-        return;
-    }
-    const auto at = std::find_if(order_.begin(), order_.end(),
-                                 [&](const PartialBox& b) { return b.row == row && b.index == index; });
-    if (at == order_.end()) return;  // a box this question does not ask
-    // The typed value itself is compared, never stored: 7.5 is simply wrong.
-    if (numval(text.text()) != at->expected) {
-        addPenalty();
-        text.setText(QString());
-        return;
-    }
-    Beep();
-    text.setEnabled(false);
-    text.setBackColour(setup().boxColour);
-    switch (at->then) {
-    case PartialBox::Then::Same: break;
-    case PartialBox::Then::TensColumn:
-    case PartialBox::Then::UnitsColumn: {
-        const int column = at->then == PartialBox::Then::TensColumn ? 1 : 2;
-        c("text17").setCaption(QString::fromUtf8(columns_.prompts[column]));
-        highlight(column);
-        break;
-    }
-    case PartialBox::Then::Answer:
-        c("text17").setCaption(QStringLiteral("Calculate the answer to the question."));
-        highlight(-1);
-        break;
-    }
-    if (std::next(at) == order_.end()) {
-        questiondone();
-        return;
-    }
-    open(*std::next(at));
+void PartialFrame::showstep() {
+    const PartialView v = machine_.view();
+    boxes_.show(*this, v.step);
+    highlight(v.column);
 }
 
-void PartialFrame::open(const PartialBox& b) {
-    Control& text = boxOf(b.row, b.index);
-    text.setEnabled(true);
-    text.setFocus();
-    text.setBackColour(activeColour);
+void PartialFrame::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
 }
 
 void PartialFrame::highlight(int column) {
     for (int i = 0; i < 3; ++i)
-        for (const char* name : columns_.labels[static_cast<std::size_t>(i)])
-            c(name).setBackColour(i == column ? columnColour : setup().boxColour);
+        for (const char* name : columns_[static_cast<std::size_t>(i)])
+            c(name).setBackColour(i == column ? columnColour : pink);
 }
 
 void PartialFrame::questiondone() {
-    for (const char* array : {"answers", "answerbox"})
-        for (Control* b : this->array(QString::fromUtf8(array))) b->setBackColour(setup().boxColour);
+    boxes_.rest(*this);
     praiseAndScore();
 }
 

@@ -1,7 +1,7 @@
 #include "column/sub33.h"
 
 #include "column/columnscreen.h"
-#include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
@@ -26,24 +26,11 @@ ControlDesign frameButton(const char* name, const char* caption, int top, int wi
     return button(name).text(caption).at(9240, top, width, 975).font("Comic Sans MS", 21.75, bold).tab(tab);
 }
 
-struct SubtractionStep {
-    const char* box;
-    const char* prompt;
-};
-constexpr SubtractionStep steps[] = {
-    {},
-    {"Text11", "Enter the units."},
-    {"Text12", "Enter the tens."},
-    {"Text13", "Enter the hundreds."},
-};
-
 }  // namespace
 
-sub33::sub33() : StepFrame(formName, {"submenu", &Module1Cells::bestsub33, pink, true}) {
-    setAnswerBoxes({{"Text11", &entries_.typedunits},
-                    {"Text12", &entries_.typedtens},
-                    {"Text13", &entries_.typedhundreds}});
-}
+sub33::sub33()
+    : GoFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}),
+      boxes_(StepBoxes::alike(ColumnSubtraction::answerBoxes(), {.idle = pink})) {}
 
 FormDesign sub33::design() const {
     // Columns: hundreds 2640, tens 4200, units 5760.
@@ -73,55 +60,55 @@ FormDesign sub33::design() const {
 }
 
 void sub33::wire() {
-    StepFrame::wire();
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
     onClick("Label1", [this] { Label1_Click(); });
     onClick("Label2", [this] { Label2_Click(); });
+}
+
+void sub33::Form_Load() {
+    // A form shown again asks no step until Start: no click acts on the question of an earlier visit.
+    machine_.close();
+    GoFrame::Form_Load();
 }
 
 void sub33::newquestion() { ask(drawColumnSubtraction(platformDraws())); }
 
 void sub33::ask(const TwoNumbers& q) {
-    clearQuestion();
-    q_ = q;
-    showDigits(*this, q_, "Label1", "Label2");
-    for (const char* name : {"text16", "text15", "text14", "text18", "text19"}) c(name).setVisible(false);
-    for (const char* name : {"text14", "text15", "text16"}) c(name).setCaption(QString());
-    x_ = Exchanges{};
+    machine_.ask(q);
+    showDigits(*this, q, "Label1", "Label2");
+    nextButton().setVisible(false);
+    boxes_.clear(*this);
     showstep();
 }
 
 void sub33::showstep() {
-    static constexpr const char* boxes[] = {"Text11", "Text12"};
-    const SubtractionStep& s = steps[step];
-    showBoxes(s.box, std::vector<const char*>(boxes, boxes + (step - 1)), s.prompt, waitsForExchange(q_, x_, step));
+    const SubtractionView v = machine_.view();
+    const std::pair<const char*, const ExchangeMark&> marks[] = {
+        {"text16", v.reducedHundreds}, {"text15", v.reducedTens}, {"text14", v.tensOne},
+        {"text19", v.reducedTensOne}, {"text18", v.unitsOne}};
+    for (const auto& [name, mark] : marks) {
+        c(name).setCaption(mark.caption);
+        c(name).setVisible(mark.shown);
+    }
+    boxes_.show(*this, v.step);
+}
+
+void sub33::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
+}
+
+void sub33::questiondone() {
+    boxes_.rest(*this);
+    praiseAndScore();
 }
 
 void sub33::Label2_Click() {
-    const TensClick click = finished ? TensClick::Nothing : tensClick(q_, x_, step);
-    if (click == TensClick::Nothing) return;
-    // After a hundred came into an empty tens column, the tens read 10 and the ten taken leaves 9.
-    const int left = click == TensClick::ExchangeTen ? q_.tens1 - 1 : q_.tens1 + 10 - 1;
-    c("text15").setCaption(plaintext(left));
-    c("text15").setVisible(true);
-    if (click == TensClick::ExchangeTenAfterHundred) c("text14").setVisible(false);
-    c("text18").setVisible(true);
-    x_.tenexchanged = 1;
-    showstep();
+    if (machine_.clickTens() != TensClick::Nothing) showstep();
 }
 
 void sub33::Label1_Click() {
-    const HundredsClick click = finished ? HundredsClick::Nothing : hundredsClick(q_, x_, step);
-    if (click == HundredsClick::Nothing) return;
-    c("text16").setCaption(plaintext(q_.hundreds1 - 1));
-    c("text16").setVisible(true);
-    if (x_.tenexchanged == 0) {
-        c("text14").setCaption(QStringLiteral("1"));
-        c("text14").setVisible(true);
-    } else {
-        c("text19").setVisible(true);
-    }
-    x_.hundredexchanged = 1;
-    showstep();
+    if (machine_.clickHundreds() != HundredsClick::Nothing) showstep();
 }
 
 }  // namespace quillory

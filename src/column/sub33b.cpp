@@ -1,15 +1,16 @@
 #include "column/sub33b.h"
 
 #include "column/columnscreen.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
 using namespace ui;
 
 sub33b::sub33b()
-    : PartialFrame(formName, {"submenu", &Module1Cells::bestsub33, pink, true},
-                   {{"Subtract the hundreds.", "Subtract the tens.", "Subtract the units."},
-                    {{{"text1", "text10"}, {"text3", "text4"}, {"Text5", "text2"}}}}) {}
+    : PartialFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true},
+                   {.method = PartialMethod::Kind::Differences,
+                    .columns = {{{"text1", "text10"}, {"text3", "text4"}, {"Text5", "text2"}}}}) {}
 
 FormDesign sub33b::design() const {
     // Columns: hundreds 4320, tens 5160, units 6000.

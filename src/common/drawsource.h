@@ -1,7 +1,8 @@
 #pragma once
 // Where every question generator, deal and computer player takes its random
 // fractions from, so that the logic knows no platform and tests can feed it
-// chosen fractions. Forms pass platformDraws(); logic tests pass a script.
+// chosen fractions. Forms pass platformDraws() (frames/platformdraws.h);
+// logic tests pass a script.
 
 #include "common/numbers.h"
 
@@ -19,8 +20,5 @@ public:
     // draw is still made, so the draws after it keep their order.
     int R(int n) { return static_cast<int>(truncof(fresh() * n)); }
 };
-
-// The platform's generator (freshrandom and nextrandom); defined in q_common.
-DrawSource& platformDraws();
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 // The offer the level games make when they become active: to go straight to
-// the level after the last one passed.
+// the level after the last one passed. The box that asks it is levelOffer()
+// (frames/levelofferbox.h).
 
 #include "common/cellvalue.h"
 
@@ -17,10 +18,5 @@ std::optional<double> levelToOffer(const CellValue& stored);
 
 // "You have reached level  4 before, would you like to go straight to this level now?"
 QString levelOfferText(double level);
-
-// Asks the offer when there is one and gives the level caption to start from:
-// the offered level on Yes, "1" on No or when nothing is offered. The reply,
-// when asked, is also written to `reply` if given.
-QString levelOffer(const CellValue& stored, CellValue* reply = nullptr);
 
 }  // namespace quillory

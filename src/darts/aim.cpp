@@ -26,14 +26,21 @@ struct AimRow {
 };
 
 constexpr AimRow fixedPoint(int low, int high, std::array<int, 4> also, int x, int y) {
-    return {low, high, also, false, 0, 0, 0, x, y};
+    return {.low = low, .high = high, .also = also, .oddToFortyOne = false, .side = 0, .ring = 0, .index = 0,
+            .x = x, .y = y};
 }
 constexpr AimRow bed(int low, int high, std::array<int, 4> also, int side, int ring, int index) {
-    return {low, high, also, false, side, ring, index, 0, 0};
+    return {.low = low, .high = high, .also = also, .oddToFortyOne = false, .side = side, .ring = ring, .index = index,
+            .x = 0, .y = 0};
 }
 constexpr AimRow at(std::array<int, 4> scores, int x, int y) { return fixedPoint(none, none - 1, scores, x, y); }
 constexpr AimRow onBed(std::array<int, 4> scores, int side, int ring, int index) {
     return bed(none, none - 1, scores, side, ring, index);
+}
+constexpr AimRow everyOddToFortyOne(int side, int ring, int index) {
+    AimRow row = onBed({}, side, ring, index);
+    row.oddToFortyOne = true;
+    return row;
 }
 
 constexpr int single = 1, dbl = 2, treble = 3;
@@ -73,7 +80,7 @@ constexpr AimRow rows[] = {
     onBed({44}, 1, single, 4),                       // 31 S4
     at({43}, 5940, 5080),                            // 32 T3
     onBed({42}, 1, single, 9),                       // 33 S2
-    {none, none - 1, {}, true, 1, single, 2, 0, 0},  // 34 S1, every odd score of 41 or less
+    everyOddToFortyOne(1, single, 2),                // 34 S1
     at({40}, 5940, 1380),                            // 35 D20
     onBed({38}, -1, dbl, 2),                         // 36 D19
     onBed({36}, 1, dbl, 3),                          // 37 D18

@@ -71,15 +71,15 @@ constexpr SegmentBand segmentBands[] = {
 }  // namespace
 
 const Board& standardBoard() {
-    static const Board board{standardDiscs, standardRings, true};
+    static const Board board{.discs = standardDiscs, .rings = standardRings, .outerBull = true};
     return board;
 }
 const Board& doublesBoard() {
-    static const Board board{doublesDiscs, doublesRings, false};
+    static const Board board{.discs = doublesDiscs, .rings = doublesRings, .outerBull = false};
     return board;
 }
 const Board& quadBoard() {
-    static const Board board{quadDiscs, quadRings, true};
+    static const Board board{.discs = quadDiscs, .rings = quadRings, .outerBull = true};
     return board;
 }
 
@@ -111,9 +111,9 @@ Hit hitTest(const Board& board, double dartx, double darty) {
         hit.number = number ? QString::number(number) : QString();
     }
     if (d < 80) {
-        hit = {QStringLiteral("Bull"), QStringLiteral("50"), 1};
+        hit = {.word = QStringLiteral("Bull"), .number = QStringLiteral("50"), .multiplier = 1};
     } else if (board.outerBull && d < 200) {
-        hit = {QStringLiteral("Outer bullseye"), QStringLiteral("25"), 1};
+        hit = {.word = QStringLiteral("Outer bullseye"), .number = QStringLiteral("25"), .multiplier = 1};
     }
     return hit;
 }

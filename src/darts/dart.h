@@ -7,7 +7,7 @@ namespace quillory {
 class dart : public dartplay::DartMatch {
 public:
     static constexpr const char* formName = "dart";
-    dart() : DartMatch(formName, {&dartplay::standardBoard(), true}) {}
+    dart() : DartMatch(formName, {.board = &dartplay::standardBoard(), .hasDummy = true}) {}
 };
 
 }  // namespace quillory

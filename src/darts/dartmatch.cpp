@@ -1,6 +1,6 @@
 #include "darts/dartmatch.h"
 
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 #include "darts/dartscreen.h"
 #include "darts/rules.h"
@@ -9,12 +9,8 @@ namespace quillory::dartplay {
 
 using namespace ui;
 
-// One player's controls: the remaining score, the typing box, the last dart's
-// word and number, the name and the legs won (and the other player's legs).
-struct DartMatch::Side {
-    const char* target;
-    const char* box;
-    ResultLabels result;
+struct DartMatch::Player {
+    Side side;
     const char* name;
     const char* legs;
     const char* otherLegs;
@@ -22,11 +18,21 @@ struct DartMatch::Side {
 
 namespace {
 
-constexpr DartMatch::Side playerOne{"targetcom", "newtargetcom", {"text4", "text3"}, "player1", "player1score",
-                                    "player2score"};
-constexpr DartMatch::Side playerTwo{"target", "newtarget", {"text1", "text2"}, "player2", "player2score",
-                                    "player1score"};
+constexpr DartMatch::Player playerOne{
+    .side = {.target = "targetcom", .box = "newtargetcom", .result = {.word = "text4", .number = "text3"}},
+    .name = "player1",
+    .legs = "player1score",
+    .otherLegs = "player2score",
+};
+constexpr DartMatch::Player playerTwo{
+    .side = {.target = "target", .box = "newtarget", .result = {.word = "text1", .number = "text2"}},
+    .name = "player2",
+    .legs = "player2score",
+    .otherLegs = "player1score",
+};
 
+// The player whose side it is.
+const DartMatch::Player& playerOf(const Side& side) { return &side == &playerOne.side ? playerOne : playerTwo; }
 
 ControlDesign remaining(const char* name, int left) {
     return label(name).at(left, 120, 2775, 975).back(0xC0FFC0).font("Comic Sans MS", 27.75).bordered().centred();
@@ -68,7 +74,8 @@ FormDesign DartMatch::design() const {
         legs("player1score", 720), legs("player2score", 9720),
         bigButton("Command1", "START", 360).tab(2), bigButton("Command14", "EXIT", 9480).tab(3),
     });
-    addBoardControls(d.controls, 4080, 7440, 5655, 7560, markerHomeY);
+    addBoardControls(d.controls, {.scrollerLeft = 4080, .scrollerTop = 7440, .caretLeft = 5655, .caretTop = 7560,
+                                  .markerTop = markerHomeY});
     return d;
 }
 
@@ -83,10 +90,6 @@ void DartMatch::wire() {
 void DartMatch::Form_Activate() {
     drawBoard(*this, *setup_.board);
     c("Command1").setEnabled(true);
-}
-
-void DartMatch::focusDummy() {
-    if (setup_.hasDummy) c("dummy").setFocus();
 }
 
 QString DartMatch::askName(const QString& prompt) {
@@ -121,14 +124,14 @@ void DartMatch::Command14_Click() {
     switchTo(QStringLiteral("pairmenu"), *this);
 }
 
-const DartMatch::Side& DartMatch::thrower() const { return p2turn_ == 1 ? playerTwo : playerOne; }
+const DartMatch::Player& DartMatch::thrower() const { return p2turn_ == 1 ? playerTwo : playerOne; }
 
 void DartMatch::nextturn() {
     p1turn_ = p1turn_ == 1 ? 0 : 1;
     p2turn_ = 1 - p1turn_;
     c(thrower().name).setBackColour(yellow);
     c(p2turn_ == 1 ? playerOne.name : playerTwo.name).setBackColour(red);
-    turnstart_ = numval(c(thrower().target).caption());
+    turnstart_ = numval(c(thrower().side.target).caption());
     dartsthrown_ = 0;
     readyTurn(*this);
 }
@@ -142,7 +145,7 @@ void DartMatch::newleg() {
 void DartMatch::bustturn() { nextturn(); }
 
 void DartMatch::Form_DragDrop(Control& source, double x, double y) {
-    const Side& side = thrower();
+    const Side& side = thrower().side;
     const Point at = scatter({x, y}, c("scroller").value(), matchScatter, platformDraws());
     const Hit hit = landDart(*this, source, at, *setup_.board, side.result);
     multiplier_ = hit.multiplier;
@@ -167,54 +170,28 @@ void DartMatch::Form_DragDrop(Control& source, double x, double y) {
     bustturn();
 }
 
-void DartMatch::newtarget_KeyPress(int& keyAscii) { typed(playerTwo, keyAscii); }
-void DartMatch::newtargetcom_KeyPress(int& keyAscii) { typed(playerOne, keyAscii); }
+void DartMatch::newtarget_KeyPress(int& keyAscii) { scoreTyped(playerTwo.side, keyAscii); }
+void DartMatch::newtargetcom_KeyPress(int& keyAscii) { scoreTyped(playerOne.side, keyAscii); }
 
-void DartMatch::typed(const Side& side, int& keyAscii) {
-    if (!entryStands(c(side.box)) || keyAscii != 13) return;
-    focusDummy();
-    check(side);
-    // A match ended with No has closed the screen.
-    if (loaded()) c(side.box).setEnabled(false);
-}
+void DartMatch::checkscore() { checkTyped(playerTwo.side); }
+void DartMatch::checkscorecom() { checkTyped(playerOne.side); }
 
-void DartMatch::checkscore() { check(playerTwo); }
-void DartMatch::checkscorecom() { check(playerOne); }
-
-void DartMatch::check(const Side& side) {
-    ++dartsthrown_;
-    Control& box = c(side.box);
-    Control& target = c(side.target);
-    if (rightRemaining(box.text(), numval(target.caption()), dartscore_)) {
-        Beep();
-        target.setCaption(plaintext(numval(box.text())));
-        box.setText(QString());
-        if (finishesLeg(numval(target.caption()), dartscore_, multiplier_)) {
-            const QString name = c(side.name).caption();
-            MsgBox(name + QStringLiteral(" is the winner of that leg!!"));
-            Control& won = c(side.legs);
-            won.setCaption(plaintext(numval(won.caption()) + 1));
-            if (numval(won.caption()) == double(gamestowin_)) {
-                MsgBox(name + QStringLiteral(" has won by ") + won.caption() + QStringLiteral(" games to ") +
-                       c(side.otherLegs).caption());
-                if (MsgBox(QStringLiteral("Do you want another game ?"), Buttons::YesNo) != vbYes) {
-                    Command14_Click();
-                    return;
-                }
-                Command1_Click();
-            }
-            newleg();
+void DartMatch::legWon(const Side& side) {
+    const Player& player = playerOf(side);
+    const QString name = c(player.name).caption();
+    MsgBox(name + QStringLiteral(" is the winner of that leg!!"));
+    Control& won = c(player.legs);
+    won.setCaption(plaintext(numval(won.caption()) + 1));
+    if (numval(won.caption()) == double(gamestowin_)) {
+        MsgBox(name + QStringLiteral(" has won by ") + won.caption() + QStringLiteral(" games to ") +
+               c(player.otherLegs).caption());
+        if (MsgBox(QStringLiteral("Do you want another game ?"), Buttons::YesNo) != vbYes) {
+            Command14_Click();
+            return;
         }
-    } else {
-        MsgBox(QStringLiteral("You worked your score out wrong. That dart doesn't count!"));
-        box.setText(QString());
+        Command1_Click();
     }
-    for (const char* name : {side.result.word, side.result.number}) {
-        c(name).setCaption(QString());
-        c(name).setBackColour(magenta);
-    }
-    if (dartsthrown_ <= 2) c("arrow", dartsthrown_).setVisible(true);
-    else nextturn();
+    newleg();
 }
 
 }  // namespace quillory::dartplay

@@ -32,32 +32,27 @@ public:
 
     void closeRequested() override { Command14_Click(); }
 
-    // One player's controls (left or right).
-    struct Side;
+    // One player: a side of the screen, the name and the legs won (and the other player's legs).
+    struct Player;
 
     // The games needed to win, 0 while no match is on.
     long long gamestowin() const { return gamestowin_; }
-    int dartsthrown() const { return dartsthrown_; }
 
 protected:
     void wire() override;
     void Form_Activate() override;
+    // The leg counted; the match won asks for another.
+    void legWon(const Side& side) override;
+    void turnOver() override { nextturn(); }
 
 private:
-    const Side& thrower() const;
-    void typed(const Side& side, int& keyAscii);
-    void check(const Side& side);
-    void focusDummy();
+    const Player& thrower() const;
     QString askName(const QString& prompt);
 
     Setup setup_;
     long long gamestowin_ = 0;
     int p1turn_ = 0;
     int p2turn_ = 1;
-    int dartsthrown_ = 0;
-    double turnstart_ = 0;
-    int dartscore_ = 0;
-    int multiplier_ = 0;
 };
 
 }  // namespace quillory::dartplay

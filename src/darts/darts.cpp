@@ -1,6 +1,6 @@
 #include "darts/darts.h"
 
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 #include "darts/dartscreen.h"
 #include "darts/rounds.h"
@@ -28,16 +28,16 @@ ControlDesign who(const char* name, const char* caption, int left, int top) {
     return label(name).text(caption).at(left, top, 2175, 615).back(red).font("Comic Sans MS", 18, bold).bordered()
         .centred();
 }
-ControlDesign roundLabel(const char* name, const char* caption, int top, bool isBold) {
-    return label(name).text(caption).at(480, top, 2055, 735).back(0xFFFFC0).font("Comic Sans MS", 20.25, isBold)
-        .bordered().centred();
+enum class Weight { Regular, Bold };
+ControlDesign roundLabel(const char* name, const char* caption, int top, Weight weight) {
+    return label(name).text(caption).at(480, top, 2055, 735).back(0xFFFFC0)
+        .font("Comic Sans MS", 20.25, weight == Weight::Bold).bordered().centred();
 }
 ControlDesign bigButton(const char* name, const char* caption, int left, int top) {
     return button(name).text(caption).at(left, top, 2055, 855).font("Comic Sans MS", 24, bold);
 }
 
-const ResultLabels pupilLabels{"text1", "text2"};
-const ResultLabels computerLabels{"text4", "text3"};
+constexpr Side pupil{.target = "target", .box = "newtarget", .result = {.word = "text1", .number = "text2"}};
 
 }  // namespace
 
@@ -49,7 +49,7 @@ FormDesign darts::design() const {
         remaining("targetcom", 360, 360),
         result("text4", 360, 1320, 2055), result("text3", 2400, 1320, 735),
         who("com", "COMPUTER", 600, 2040),
-        roundLabel("text5", "ROUND", 3840, bold), roundLabel("text6", "", 4560, false),
+        roundLabel("text5", "ROUND", 3840, Weight::Bold), roundLabel("text6", "", 4560, Weight::Regular),
         bigButton("Command1", "START", 480, 6360).tab(1),
         remaining("target", 9000, 120),
         result("text1", 9000, 1080, 2055), result("text2", 11040, 1080, 735),
@@ -58,7 +58,8 @@ FormDesign darts::design() const {
         who("you", "YOU", 9360, 2760),
         bigButton("Command14", "EXIT", 9480, 6480).tab(2),
     };
-    addBoardControls(d.controls, 4200, 7320, 5775, 7440, 600);
+    addBoardControls(d.controls,
+                     {.scrollerLeft = 4200, .scrollerTop = 7320, .caretLeft = 5775, .caretTop = 7440, .markerTop = 600});
     return d;
 }
 
@@ -87,7 +88,7 @@ void darts::Command1_Click() {
     pupilturn();
     c("target").setCaption(QString::number(legStart));
     c("targetcom").setCaption(QString::number(legStart));
-    c("dummy").setFocus();
+    focusDummy();
 }
 
 void darts::Command14_Click() { switchTo(QStringLiteral("submenu"), *this); }
@@ -115,7 +116,7 @@ void darts::nextround() {
 
 void darts::Form_DragDrop(Control& source, double x, double y) {
     const Point at = scatter({x, y}, c("scroller").value(), tournamentScatter, platformDraws());
-    multiplier_ = landDart(*this, source, at, standardBoard(), pupilLabels).multiplier;
+    multiplier_ = landDart(*this, source, at, standardBoard(), pupil.result).multiplier;
     c("Timer1").setEnabled(false);
     c("arrow", dartsthrown_).setEnabled(false);
     dartscore_ = multiplier_ * int(numval(c("text2").caption()));
@@ -134,47 +135,25 @@ void darts::Form_DragDrop(Control& source, double x, double y) {
     if (loaded()) c("scroller").setEnabled(false);
 }
 
-void darts::newtarget_KeyPress(int& keyAscii) {
-    if (!entryStands(c("newtarget")) || keyAscii != 13) return;
-    c("dummy").setFocus();
-    checkscore();
-    if (loaded()) c("newtarget").setEnabled(false);
-}
+void darts::newtarget_KeyPress(int& keyAscii) { scoreTyped(pupil, keyAscii); }
 
-void darts::checkscore() {
-    ++dartsthrown_;
-    Control& box = c("newtarget");
-    Control& target = c("target");
-    if (rightRemaining(box.text(), numval(target.caption()), dartscore_)) {
-        Beep();
-        target.setCaption(plaintext(numval(box.text())));
-        box.setText(QString());
-        if (finishesLeg(numval(target.caption()), dartscore_, multiplier_)) {
-            if (roundno_ < finalRound) {
-                MsgBox(QStringLiteral("Well done. You have won a place in the next round!!"));
-                ++roundno_;
-                nextround();
-                Module1.bestdarts = CellValue::text(c("text6").caption());
-            } else {
-                Module1.bestdarts = CellValue::text(bestAfterWinning(finalRound));
-                if (MsgBox(QStringLiteral("That's fantastic. You are the champion!!. Do you want another game ?"),
-                           Buttons::YesNo) != vbYes) {
-                    Command14_Click();
-                    return;
-                }
-                Command1_Click();
-            }
-        }
-    } else {
-        MsgBox(QStringLiteral("You worked your score out wrong. That dart doesn't count!"));
-        box.setText(QString());
+void darts::checkscore() { checkTyped(pupil); }
+
+void darts::legWon(const Side&) {
+    if (roundno_ < finalRound) {
+        MsgBox(QStringLiteral("Well done. You have won a place in the next round!!"));
+        ++roundno_;
+        nextround();
+        Module1.bestdarts = CellValue::text(c("text6").caption());
+        return;
     }
-    for (const char* name : {"text1", "text2"}) {
-        c(name).setCaption(QString());
-        c(name).setBackColour(magenta);
+    Module1.bestdarts = CellValue::text(bestAfterWinning(finalRound));
+    if (MsgBox(QStringLiteral("That's fantastic. You are the champion!!. Do you want another game ?"),
+               Buttons::YesNo) != vbYes) {
+        Command14_Click();
+        return;
     }
-    if (dartsthrown_ <= 2) c("arrow", dartsthrown_).setVisible(true);
-    else computerturn();
+    Command1_Click();
 }
 
 void darts::pause() {
@@ -187,7 +166,7 @@ void darts::computerturn() {
     c("you").setBackColour(red);
     c("com").setBackColour(yellow);
     turnstart_ = numval(c("targetcom").caption());
-    gatherMarkers(*this, false);
+    gatherMarkers(*this, Markers::Held);
     pause();
     for (int k = 0; k < 3; ++k) {
         Control& marker = c("arrow", k);

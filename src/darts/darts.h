@@ -34,6 +34,9 @@ public:
 protected:
     void wire() override;
     void Form_Activate() override;
+    // The next round, or the champion asked for another game.
+    void legWon(const dartplay::Side& side) override;
+    void turnOver() override { computerturn(); }
 
 private:
     // The computer's wait before and between its darts, so each can be seen landing.
@@ -42,10 +45,6 @@ private:
     int roundno_ = 1;
     double comspread_ = 500;
     dartplay::Aim aim_;
-    int dartsthrown_ = 0;
-    double turnstart_ = 0;
-    int dartscore_ = 0;
-    int multiplier_ = 0;
 };
 
 }  // namespace quillory

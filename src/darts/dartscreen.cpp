@@ -1,6 +1,8 @@
 #include "darts/dartscreen.h"
 
 #include "common/answerentry.h"
+#include "common/numbers.h"
+#include "darts/rules.h"
 
 namespace quillory::dartplay {
 
@@ -24,7 +26,7 @@ constexpr Colour black = 0x000000;
 
 }  // namespace
 
-void addBoardControls(Rows& rows, int scrollerLeft, int scrollerTop, int caretLeft, int caretTop, int markerTop) {
+void addBoardControls(Rows& rows, const BoardPlaces& places) {
     static constexpr const char* labelNames[20] = {
         "Label1",  "Label2",  "Label3",  "Label4",  "Label5",  "Label6",  "Label7",  "Label8",  "Label9",  "Label10",
         "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label20"};
@@ -34,11 +36,11 @@ void addBoardControls(Rows& rows, int scrollerLeft, int scrollerTop, int caretLe
                            .back(darkGrey).fore(yellow).font("Comic Sans MS", 15.75, bold).centred());
     }
     for (int i = 0; i < 3; ++i)
-        rows.push_back(label("arrow").idx(i).text("X").at(markerHomeX, markerTop, 135, 135).back(yellow).fore(red)
+        rows.push_back(label("arrow").idx(i).text("X").at(markerHomeX, places.markerTop, 135, 135).back(yellow).fore(red)
                            .font("Small Fonts", 3.75).bordered().centred().dragAuto().hidden());
-    rows.push_back(label("Label21").text("^").at(caretLeft, caretTop, 495, 615).fore(red)
+    rows.push_back(label("Label21").text("^").at(places.caretLeft, places.caretTop, 495, 615).fore(red)
                        .font("Arial", 30, bold).clear());
-    rows.push_back(hScrollBar("scroller").at(scrollerLeft, scrollerTop, 3495, 255).range(-swingEnd, swingEnd).steps(1, 1)
+    rows.push_back(hScrollBar("scroller").at(places.scrollerLeft, places.scrollerTop, 3495, 255).range(-swingEnd, swingEnd).steps(1, 1)
                        .disabled());
     rows.push_back(timer("Timer1").every(50).disabled());
 }
@@ -71,9 +73,45 @@ void DartScreen::Form_DragOver(Control&, double, double, int) {
 
 void DartScreen::Timer1_Timer() {
     Control& scroller = c("scroller");
-    const Swing next = swingTick({scroller.value(), wobblestep_});
+    const Swing next = swingTick({.value = scroller.value(), .wobblestep = wobblestep_});
     scroller.setValue(next.value);
     wobblestep_ = next.wobblestep;
+}
+
+void DartScreen::focusDummy() {
+    if (Control* dummy = find(QStringLiteral("dummy"))) dummy->setFocus();
+}
+
+void DartScreen::scoreTyped(const Side& side, int& keyAscii) {
+    if (!entryStands(c(side.box)) || keyAscii != 13) return;
+    focusDummy();
+    checkTyped(side);
+    // "No" to another game has closed the screen.
+    if (loaded()) c(side.box).setEnabled(false);
+}
+
+void DartScreen::checkTyped(const Side& side) {
+    ++dartsthrown_;
+    Control& box = c(side.box);
+    Control& target = c(side.target);
+    if (rightRemaining(box.text(), numval(target.caption()), dartscore_)) {
+        Beep();
+        target.setCaption(plaintext(numval(box.text())));
+        box.setText(QString());
+        if (finishesLeg(numval(target.caption()), dartscore_, multiplier_)) {
+            legWon(side);
+            if (!loaded()) return;
+        }
+    } else {
+        MsgBox(QStringLiteral("You worked your score out wrong. That dart doesn't count!"));
+        box.setText(QString());
+    }
+    for (const char* name : {side.result.word, side.result.number}) {
+        c(name).setCaption(QString());
+        c(name).setBackColour(magenta);
+    }
+    if (dartsthrown_ <= 2) c("arrow", dartsthrown_).setVisible(true);
+    else turnOver();
 }
 
 Hit landDart(Form& form, Control& marker, Point at, const Board& board, ResultLabels labels) {
@@ -92,16 +130,16 @@ bool entryStands(Control& box) {
     return false;
 }
 
-void gatherMarkers(Form& form, bool enabled) {
+void gatherMarkers(Form& form, Markers use) {
     for (int i = 0; i < 3; ++i) {
         Control& marker = form.c("arrow", i);
         marker.move(markerHomeX, markerHomeY);
-        marker.setEnabled(enabled);
+        marker.setEnabled(use == Markers::Throwable);
     }
 }
 
 void readyTurn(Form& form) {
-    gatherMarkers(form, true);
+    gatherMarkers(form, Markers::Throwable);
     for (int i = 0; i < 3; ++i) form.c("arrow", i).setVisible(i == 0);
     for (const char* name : {"text1", "text2", "text3", "text4"}) form.c(name).setCaption(QString());
 }

@@ -7,7 +7,7 @@ namespace quillory {
 class doubledarts : public dartplay::DartMatch {
 public:
     static constexpr const char* formName = "doubledarts";
-    doubledarts() : DartMatch(formName, {&dartplay::doublesBoard(), false}) {}
+    doubledarts() : DartMatch(formName, {.board = &dartplay::doublesBoard(), .hasDummy = false}) {}
 };
 
 }  // namespace quillory

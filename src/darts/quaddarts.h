@@ -7,7 +7,7 @@ namespace quillory {
 class quaddarts : public dartplay::DartMatch {
 public:
     static constexpr const char* formName = "quaddarts";
-    quaddarts() : DartMatch(formName, {&dartplay::quadBoard(), false}) {}
+    quaddarts() : DartMatch(formName, {.board = &dartplay::quadBoard(), .hasDummy = false}) {}
 };
 
 }  // namespace quillory

@@ -2,21 +2,23 @@
 
 #include "common/numbers.h"
 
-#include <algorithm>
-#include <cstring>
 
 namespace quillory {
 
 using namespace ui;
 
 namespace {
-bool same(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
+StepBoxes answerBoxes(const ShortDivision& machine) {
+    std::vector<StepBox> boxes;
+    for (const char* box : machine.answerBoxes()) boxes.push_back({.id = {box}, .idle = DivisionFrame::pink});
+    return StepBoxes(std::move(boxes));
+}
 }  // namespace
 
 DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division)
-    : WrittenFrame(name, {.menu = "divmenu", .best = best, .boxColour = pink, .nextTakesFocus = true,
-                          .nextRule = NextRule::WhileScoreBelowGo, .bestTimeOn = division.bestTimeOn}),
-      division_(division), machine_(division.finish) {}
+    : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
+                     .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
+      division_(division), machine_(division.finish), boxes_(answerBoxes(machine_)) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
     return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
@@ -72,9 +74,8 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
 }
 
 void DivisionFrame::wire() {
-    WrittenFrame::wire();
-    for (const char* box : machine_.answerBoxes())
-        onKeyPress(box, [this, box](int& keyAscii) { answerKeyPress(box, keyAscii); });
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
 }
 
 void DivisionFrame::ask(const DivisionQuestion& q) {
@@ -85,57 +86,34 @@ void DivisionFrame::ask(const DivisionQuestion& q) {
     c("text18").setText(plaintext(q.units));
     c("text19").setText(plaintext(q.divisor));
     nextButton().setVisible(false);
-    for (const char* box : machine_.answerBoxes()) c(box).setText(QString());
+    boxes_.clear(*this);
     c("text17").setCaption(QString());
     showstep();
 }
 
 void DivisionFrame::showstep() {
-    const StepView v = machine_.view();
-    if (!v.active) return;
-    const std::vector<const char*>& boxes = machine_.answerBoxes();
-    for (const char* box : boxes) {
-        const bool active = same(box, v.active);
-        Control& text = c(box);
-        text.setVisible(active || std::any_of(v.shown.begin(), v.shown.end(), [box](const char* s) { return same(box, s); }));
-        text.setBackColour(active ? activeColour : pink);
-        text.setEnabled(active);
-    }
+    const DivisionView v = machine_.view();
+    if (!v.step.active) return;
+    boxes_.show(*this, v.step);
     c(division_.mark).setVisible(v.finishMark);
     if (division_.finish == Finish::Decimals) {
         const QString zero = v.zeros ? QStringLiteral("0") : QString();
         c("Text22").setText(zero);
         c("Text21").setText(zero);
     }
-    c(v.active).setFocus();
-    c("text17").setCaption(v.prompt);
 }
 
-void DivisionFrame::answerKeyPress(const char* box, int& keyAscii) {
-    Control& text = c(box);
-    switch (machine_.key(box, text.text(), keyAscii == 13)) {
-    case KeyResult::Cleared:
-        text.setText(QString());
-        return;
-    case KeyResult::Typed:
-        return;
-    case KeyResult::Finished:
-        Beep();
-        text.setEnabled(false);
-        questiondone();
-        return;
-    case KeyResult::Right:
-        Beep();
-        break;
-    case KeyResult::Wrong:
-        text.setText(QString());
-        addPenalty();
-        break;
-    case KeyResult::NotMarked:
-        break;
-    }
-    showstep();
-    if (machine_.takeMoreCare()) takemorecare();
+void DivisionFrame::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(
+        machine_, boxes_, box, keyAscii,
+        [this] {
+            showstep();
+            if (machine_.takeMoreCare()) takemorecare();
+        },
+        [this, box] {
+            boxes_.control(*this, box).setEnabled(false);
+            questiondone();
+        });
 }
 
 void DivisionFrame::takemorecare() {
@@ -144,7 +122,7 @@ void DivisionFrame::takemorecare() {
 }
 
 void DivisionFrame::questiondone() {
-    for (const char* box : machine_.answerBoxes()) c(box).setBackColour(pink);
+    for (const StepBox& box : boxes_.boxes()) boxes_.control(*this, box.id).setBackColour(pink);
     praiseAndScore();
 }
 

@@ -4,12 +4,14 @@
 // form's finish. Every step comes from ShortDivision; the forms differ only
 // in their screen, their draw, their finish and when they show the best time.
 
-#include "common/writtenframe.h"
+#include "frames/goframe.h"
+#include "frames/platformdraws.h"
 #include "divide/shortdivision.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
-class DivisionFrame : public WrittenFrame {
+class DivisionFrame : public GoFrame {
 public:
     static constexpr ui::Colour pink = 0xC0C0FF;
     using DrawQuestion = DivisionQuestion (*)(DrawSource&);
@@ -25,7 +27,7 @@ public:
     DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division);
 
     // The one key handler of every answer box; it runs before the key takes effect.
-    void answerKeyPress(const char* box, int& keyAscii);
+    void answerKeyPress(BoxId box, int& keyAscii);
 
     // Sets out a question: Start and Next draw one, tests set their own.
     void ask(const DivisionQuestion& q);
@@ -61,6 +63,7 @@ protected:
 private:
     Division division_;
     ShortDivision machine_;
+    StepBoxes boxes_;
 };
 
 }  // namespace quillory

@@ -3,7 +3,6 @@
 #include "common/answerentry.h"
 #include "common/numbers.h"
 
-#include <cstring>
 
 namespace quillory {
 
@@ -41,8 +40,8 @@ const std::vector<const char*>& ShortDivision::answerBoxes() const {
     return decimals;
 }
 
-std::int16_t* ShortDivision::entryOf(const char* box) {
-    const auto is = [box](const char* name) { return std::strcmp(box, name) == 0; };
+std::int16_t* ShortDivision::entryOf(BoxId box) {
+    const auto is = [box](const char* name) { return box == BoxId{name}; };
     if (is("Text11")) return &e_.qhundreds;
     if (is("Text15")) return &e_.leftover1;
     if (is("Text12")) return &e_.qtens;
@@ -56,7 +55,7 @@ std::int16_t* ShortDivision::entryOf(const char* box) {
     return nullptr;  // a set-out box: its text is compared, nothing is stored
 }
 
-KeyResult ShortDivision::key(const char* box, const QString& text, bool enter) {
+KeyResult ShortDivision::key(BoxId box, const QString& text, bool enter) {
     if (!plainEntry(text, SignsTested::AboveZeroOnly)) return KeyResult::Cleared;
     std::int16_t* entry = entryOf(box);
     const std::optional<std::int16_t> value = wholeof(numval(text));
@@ -112,22 +111,25 @@ KeyResult ShortDivision::checkstep(const QString& text) {
     case DivStep::Units:
         if (e_.qunits != unitsPart / d) return wrong;
         if (unitsPart % d == 0) return finished();
-        return moveTo(finish_ == Finish::Decimals ? DivStep::Carry1 : DivStep::Remainder);
+        switch (finish_) {
+        case Finish::Remainder: return moveTo(DivStep::Remainder);
+        case Finish::Fraction: return moveTo(DivStep::Numerator);
+        case Finish::Decimals: break;
+        }
+        return moveTo(DivStep::Carry1);
     case DivStep::Carry1:
         return e_.carry1 == unitsPart - d * e_.qunits ? moveTo(DivStep::Tenths) : wrong;
-    case DivStep::Remainder: {  // also the numerator and the tenths
-        const int left = unitsPart - d * e_.qunits;
-        if (finish_ == Finish::Remainder) return e_.remainder == left ? finished() : wrong;
-        if (finish_ == Finish::Fraction) return e_.numerator == left ? moveTo(DivStep::Denominator) : wrong;
+    case DivStep::Remainder: return e_.remainder == unitsPart - d * e_.qunits ? finished() : wrong;
+    case DivStep::Numerator: return e_.numerator == unitsPart - d * e_.qunits ? moveTo(DivStep::Denominator) : wrong;
+    case DivStep::Tenths:
         if (e_.qtenths != 10 * e_.carry1 / d) return wrong;
         if ((10 * e_.carry1) % d != 0) return moveTo(DivStep::Carry2);
         e_.carry2 = 0;
         return moveTo(DivStep::Hundredths);
-    }
     case DivStep::Carry2:
         return e_.carry2 == 10 * e_.carry1 - d * e_.qtenths ? moveTo(DivStep::Hundredths) : wrong;
-    case DivStep::Denominator: {  // also the hundredths
-        if (finish_ == Finish::Decimals) return e_.qhundredths == 10 * e_.carry2 / d ? finished() : wrong;
+    case DivStep::Hundredths: return e_.qhundredths == 10 * e_.carry2 / d ? finished() : wrong;
+    case DivStep::Denominator: {
         if (e_.denominator <= 0) return KeyResult::NotMarked;
         // The fraction is never reduced: only the divisor itself makes the numerator come back.
         const double q = double(e_.numerator) / double(e_.denominator);
@@ -143,54 +145,58 @@ QString ShortDivision::setOutPrompt(const DivisionQuestion& q) {
            QStringLiteral(" divided by ") + numtext(q.divisor) + QStringLiteral(".");
 }
 
-StepView ShortDivision::view() const {
-    StepView v;
-    if (step_ == DivStep::None) return v;
+DivisionView ShortDivision::view() const {
+    DivisionView view;
+    StepView& v = view.step;
+    if (step_ == DivStep::None) return view;
     if (settingOut(step_)) {
-        v.active = setOutBoxes[static_cast<std::size_t>(static_cast<int>(step_) / 10 - 7)];
+        const char* active = setOutBoxes[static_cast<std::size_t>(static_cast<int>(step_) / 10 - 7)];
+        v.active = {active};
         for (const char* box : setOutBoxes)
-            if (box != v.active) v.shown.push_back(box);
+            if (box != active) v.shown.push_back({box});
         v.prompt = setOutPrompt(q_);
-        return v;
+        return view;
     }
-    v.shown = setOutBoxes;
-    v.zeros = finish_ == Finish::Decimals;
-    const auto show = [&v](std::initializer_list<const char*> boxes) { v.shown.insert(v.shown.end(), boxes); };
+    for (const char* box : setOutBoxes) v.shown.push_back({box});
+    view.zeros = finish_ == Finish::Decimals;
+    const auto show = [&v](std::initializer_list<const char*> boxes) {
+        for (const char* box : boxes) v.shown.push_back({box});
+    };
     const auto showIf = [&v](bool flag, const char* box) {
-        if (flag) v.shown.push_back(box);
+        if (flag) v.shown.push_back({box});
     };
     const auto leftOvers = [&] {
         showIf(leftover1shown_, "Text15");
         showIf(leftover2shown_, "Text16");
     };
     const auto at = [&v](const char* box, const char* prompt) {
-        v.active = box;
+        v.active = {box};
         v.prompt = QString::fromUtf8(prompt);
     };
     switch (step_) {
-    case DivStep::Hundreds: at("Text11", "Enter the hundreds."); return v;
-    case DivStep::LeftOver1: at("Text15", "Enter the number left over."); show({"Text11"}); return v;
+    case DivStep::Hundreds: at("Text11", "Enter the hundreds."); return view;
+    case DivStep::LeftOver1: at("Text15", "Enter the number left over."); show({"Text11"}); return view;
     case DivStep::Tens:
         at("Text12", "Enter the tens.");
         show({"Text11"});
         showIf(leftover1shown_, "Text15");
-        return v;
+        return view;
     case DivStep::LeftOver2:
         at("Text16", "Enter the number left over.");
         show({"Text11", "Text12"});
         showIf(leftover1shown_, "Text15");
-        return v;
+        return view;
     case DivStep::Units:
         at("Text13", "Enter the units.");
         show({"Text11", "Text12"});
         leftOvers();
-        return v;
+        return view;
     default: break;
     }
     // The finishing steps: the whole quotient stands, with the mark of the finish.
     show({"Text11", "Text12", "Text13"});
     leftOvers();
-    v.finishMark = true;
+    view.finishMark = true;
     switch (finish_) {
     case Finish::Remainder:
         at("Text14", "Enter the remainder.");
@@ -218,7 +224,7 @@ StepView ShortDivision::view() const {
         if (step_ == DivStep::Hundredths) showIf(carry2shown_, "Text23");
         break;
     }
-    return v;
+    return view;
 }
 
 }  // namespace quillory

@@ -10,6 +10,7 @@
 // This is the whole step machine of the three division screens; a screen
 // only shows what `view()` says and acts on what `key()` returns.
 
+#include "common/stepview.h"
 #include "divide/divisionquestion.h"
 
 #include <QString>
@@ -25,8 +26,8 @@ enum class Finish {
     Decimals,   // a carry, the tenths, a carry, the hundredths
 };
 
-// The steps as the screens number them, times ten, so that the steps asked
-// between two whole steps (5.5, 6.2, 6.5) stay whole numbers.
+// The steps in the order they are asked, each value one step. The set-out
+// steps come last, so that they are told apart by their value alone.
 enum class DivStep : int {
     None = 0,  // no question asked on this visit yet
     Hundreds = 10,
@@ -35,12 +36,12 @@ enum class DivStep : int {
     LeftOver2 = 40,
     Units = 50,
     Carry1 = 55,       // decimals: carried in front of the first zero
-    Remainder = 60,
-    Numerator = 60,
-    Tenths = 60,
-    Carry2 = 62,       // decimals: carried in front of the second zero
-    Denominator = 65,
-    Hundredths = 65,
+    Remainder = 60,    // remainder form: the remainder
+    Numerator = 61,    // fraction form: the remainder over the divisor
+    Tenths = 62,       // decimals form
+    Carry2 = 63,       // decimals: carried in front of the second zero
+    Denominator = 65,  // fraction form
+    Hundredths = 66,   // decimals form
     SetDivisor = 70,
     SetHundreds = 80,
     SetTens = 90,
@@ -57,23 +58,11 @@ struct DivisionEntries {
     std::int16_t carry2 = 0, qhundredths = 0;           // Text23, text20 (decimals form)
 };
 
-// Which boxes of the current step are on screen.
-struct StepView {
-    const char* active = nullptr;         // the one box to fill
-    std::vector<const char*> shown;       // the other answer boxes on screen, closed
-    QString prompt;                       // the line under the bus stop
-    bool finishMark = false;              // "r", the fraction bar or the quotient's decimal point
-    bool zeros = false;                   // the dividend's two decimal zeros (decimals form)
-};
-
-// What one key press in the box being filled comes to.
-enum class KeyResult {
-    Cleared,    // the text was not a plain number, or too large for its entry: emptied, unmarked
-    Typed,      // any other key: it goes into the box
-    Right,      // a right entry; the next step is to be shown
-    Wrong,      // emptied, two seconds added, the same step shown again
-    NotMarked,  // a denominator of 0 or below: neither right nor wrong
-    Finished,   // the last right entry of the question
+// What the screen shows of the current step: the boxes, and the marks of the finish.
+struct DivisionView {
+    StepView step;
+    bool finishMark = false;  // "r", the fraction bar or the quotient's decimal point
+    bool zeros = false;       // the dividend's two decimal zeros (decimals form)
 };
 
 class ShortDivision {
@@ -87,12 +76,12 @@ public:
 
     // A key pressed in `box` before it takes effect, judged on the box's text
     // as it stood before this key; `enter` is the Enter key.
-    KeyResult key(const char* box, const QString& text, bool enter);
+    KeyResult key(BoxId box, const QString& text, bool enter);
 
     // Four Enters in a row at the current step without a right entry.
     bool takeMoreCare() const { return attempts_ > attemptLimit; }
 
-    StepView view() const;
+    DivisionView view() const;
 
     // Every box the pupil fills, in the order the screen lays them out.
     const std::vector<const char*>& answerBoxes() const;
@@ -106,7 +95,7 @@ public:
     int attempts() const { return attempts_; }
 
 private:
-    std::int16_t* entryOf(const char* box);
+    std::int16_t* entryOf(BoxId box);
     KeyResult checkstep(const QString& text);
     KeyResult moveTo(DivStep next);
 

@@ -8,7 +8,10 @@ namespace quillory {
 using namespace ui;
 
 DrillFrame::DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules)
-    : GoFrame(name, {rules.menu, "Command11", "Command12", questionsInAGo, rules.storeAs}), screen_(screen),
+    : GoFrame(name, {.menu = rules.menu,
+                     .buttons = {.start = "Command11", .next = nullptr, .exit = "Command12"},
+                     .questions = questionsInAGo,
+                     .storeAs = rules.storeAs}), screen_(screen),
       rules_(rules) {}
 
 Control& DrillFrame::answerbox() { return c(screen_.box == AnswerBox::Text5 ? "Text5" : "text3"); }

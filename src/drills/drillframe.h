@@ -5,7 +5,7 @@
 // drill adds its screen table, its newquestion, its answer test and its
 // choice of best cell.
 
-#include "common/goframe.h"
+#include "frames/goframe.h"
 #include "drills/options.h"
 #include "drills/drillscreen.h"
 #include "record/module1.h"

@@ -1,6 +1,7 @@
 #include "drills/factordrills.h"
 
 #include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 

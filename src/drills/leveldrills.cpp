@@ -1,6 +1,7 @@
 #include "drills/leveldrills.h"
 
 #include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "drills/makedrills.h"
 
 #include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 

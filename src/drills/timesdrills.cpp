@@ -1,6 +1,7 @@
 #include "drills/timesdrills.h"
 
 #include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 #include <array>
 

@@ -7,11 +7,17 @@ using M = Module1Cells;
 
 namespace {
 // The three larger grids share their box size and fonts.
-constexpr GridScreen::Layout larger(int left, int top) { return {left, top, 1440, 600, 1455, 615, 20.25, 18, 15.75}; }
+constexpr GridScreen::Layout larger(int left, int top) {
+    return {.left = left, .top = top, .pitchX = 1440, .pitchY = 600, .width = 1455, .height = 615,
+            .headFont = 20.25, .cellFont = 18, .cornerFont = 15.75};
+}
 }  // namespace
 
 grid21::grid21() : GridScreen(formName, &M::best2x1, tables::grid21) {}
-FormDesign grid21::design() const { return gridDesign(1230, 1125, {2520, 2160, 1680, 720, 1695, 735, 24, 24, 24}); }
+FormDesign grid21::design() const {
+    return gridDesign(1230, 1125, {.left = 2520, .top = 2160, .pitchX = 1680, .pitchY = 720, .width = 1695,
+                                   .height = 735, .headFont = 24, .cellFont = 24, .cornerFont = 24});
+}
 
 grid31::grid31() : GridScreen(formName, &M::best3x1, tables::grid31) {}
 FormDesign grid31::design() const { return gridDesign(1275, 1560, larger(2040, 2280)); }

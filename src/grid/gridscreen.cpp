@@ -1,26 +1,43 @@
 #include "grid/gridscreen.h"
 
+#include "frames/platformdraws.h"
+#include "grid/sumscreens.h"
+
 namespace quillory {
 
 using namespace ui;
 
 GridScreen::GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table)
-    : SumScreen(name, best, table, {.cells = cellColour}) {}
+    : GoFrame(name, sumGo(best)), table_(table), machine_(table), boxes_(sumBoxes(GridSum::boxes(table), cellColour)) {}
 
-std::unique_ptr<SumEngine> GridScreen::engineFor(const Operands& q) const {
-    return std::make_unique<GridSum>(table(), q);
+void GridScreen::wire() {
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
 }
 
-std::vector<SumBox> GridScreen::boxes() const {
-    std::vector<SumBox> out;
-    for (int i : GridSum::headIndexes(table())) out.push_back({SumBox::Array::question, i});
-    for (int i : GridSum::cellIndexes(table())) out.push_back({SumBox::Array::answers, i});
-    out.push_back({SumBox::Array::answerbox, -1});
-    return out;
+void GridScreen::Form_Load() {
+    machine_ = GridSum(table_);
+    GoFrame::Form_Load();
+}
+
+void GridScreen::newquestion() { ask(drawOperands(table_, platformDraws())); }
+
+void GridScreen::ask(const Operands& q) {
+    nextButton().setVisible(false);
+    machine_.ask(q);
+    c("questionbox").setCaption(questionText(q));
+    boxes_.show(*this, machine_.view());
+}
+
+void GridScreen::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(machine_, boxes_, box, keyAscii, [this] { boxes_.show(*this, machine_.view()); },
+            [this] { questiondone(); });
 }
 
 void GridScreen::questiondone() {
-    emptyBoxes();
+    boxes_.rest(*this);
+    boxes_.clear(*this);
+    c("questionbox").setCaption(QString());
     praiseAndScore();
 }
 
@@ -37,15 +54,15 @@ FormDesign GridScreen::gridDesign(int left, int top, const Layout& g) const {
             cellAt(label("Questions").idx(0).text("X"), 0, 0).back(0x0000FF).font(comic, g.cornerFont).bordered(),
         });
     // Black text also once a box is closed: the pupil reads the accepted heads and cells to work the rest.
-    for (int i : GridSum::headIndexes(table()))
-        d.add(cellAt(textBox("question").idx(i), i % 10, i / 10).back(0x0000FF).fore(0x000000).font(comic, g.headFont)
+    for (int i : GridSum::headIndexes(table_))
+        d.add(cellAt(textBox("question").idx(i), i % 10, i / 10).back(sumcolours::head).fore(0x000000).font(comic, g.headFont)
                   .disabled());
-    for (int i : GridSum::cellIndexes(table()))
+    for (int i : GridSum::cellIndexes(table_))
         d.add(cellAt(textBox("answers").idx(i), i % 10, i / 10).back(cellColour).fore(0x000000).font(comic, g.cellFont)
                   .disabled());
     return d.with({
         label("Questions").idx(2).text("A").at(2160, 4200, 1215, 975).back(0xC0C000).font(comic, 26.25).bordered().centred(),
-        textBox("answerbox").at(3360, 4200, 4455, 975).back(0xFFFF80).fore(0x000000).font(comic, 27.75).centred().disabled(),
+        textBox("answerbox").at(3360, 4200, 4455, 975).back(sumcolours::answer).fore(0x000000).font(comic, 27.75).centred().disabled(),
         label("text17").at(240, 5760, 11655, 975).back(0xC0FFFF).font(comic, 30, bold).bordered().centred(),
         button("Command1").text("START").at(9480, 720, 2175, 855).font(comic, 20.25, bold).disabled(),
         button("Command13").text("EXIT").at(9480, 2640, 2175, 855).font(comic, 20.25, bold),

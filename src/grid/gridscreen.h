@@ -1,14 +1,15 @@
 #pragma once
 // The grid forms: the question set out in place values in the head boxes,
 // every cell the product of its heads, then the answer; all boxes emptied once
-// the question is done. A form gives its table and where its grid stands.
+// the question is done. Every step comes from GridSum; a form gives its table
+// and where its grid stands.
 
+#include "frames/goframe.h"
 #include "grid/gridsum.h"
-#include "grid/sumscreen.h"
 
 namespace quillory {
 
-class GridScreen : public SumScreen {
+class GridScreen : public GoFrame {
 public:
     static constexpr ui::Colour cellColour = 0x80FFFF;
 
@@ -21,16 +22,30 @@ public:
         double headFont, cellFont, cornerFont;
     };
 
-    void questiondone() override;
+    // The one key handler of every box; it runs before the key takes effect.
+    void answerKeyPress(BoxId box, int& keyAscii);
+
+    // Sets out `q` as the question being asked: what START and NEXT do once
+    // they have drawn it, and what tests call to set their own.
+    void ask(const Operands& q);
+    const SumTable& table() const { return table_; }
 
 protected:
     GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table);
 
-    // The screen every grid form shares, with its own grid.
+    // The screen every grid form shares, with its own grid, the form at (left, top).
     ui::FormDesign gridDesign(int left, int top, const Layout& grid) const;
 
-    std::unique_ptr<SumEngine> engineFor(const Operands& q) const override;
-    std::vector<SumBox> boxes() const override;
+    void wire() override;
+    // A form shown again acts on no question of an earlier visit.
+    void Form_Load() override;
+    void newquestion() override;
+    void questiondone();
+
+private:
+    const SumTable& table_;
+    GridSum machine_;
+    StepBoxes boxes_;
 };
 
 }  // namespace quillory

@@ -1,5 +1,7 @@
 #include "grid/gridsum.h"
 
+#include "common/numbers.h"
+
 namespace quillory {
 
 namespace {
@@ -18,9 +20,11 @@ std::vector<SetOut::Head> gridHeads(const SumTable& t, const Operands& q) {
     std::vector<SetOut::Head> heads;
     // Either way round is allowed only when the two numbers have as many digits.
     for (std::size_t k = 0; k < first.size(); ++k)
-        heads.push_back({static_cast<int>(k) + 1, first[k], k < second.size() ? second[k] : -1});
+        heads.push_back({.index = static_cast<int>(k) + 1, .firstOnTop = first[k],
+                         .secondOnTop = k < second.size() ? second[k] : -1});
     for (std::size_t k = 0; k < second.size(); ++k)
-        heads.push_back({10 * (static_cast<int>(k) + 1), second[k], k < first.size() ? first[k] : -1});
+        heads.push_back({.index = 10 * (static_cast<int>(k) + 1), .firstOnTop = second[k],
+                         .secondOnTop = k < first.size() ? first[k] : -1});
     return heads;
 }
 
@@ -40,37 +44,56 @@ std::vector<int> GridSum::cellIndexes(const SumTable& table) {
     return out;
 }
 
-GridSum::GridSum(const SumTable& table, const Operands& q)
-    : q_(q), setOut_(gridHeads(table, q), table.eitherWay), cells_(cellIndexes(table)) {}
+std::vector<BoxId> GridSum::boxes(const SumTable& table) {
+    std::vector<BoxId> out;
+    for (int i : headIndexes(table)) out.push_back({sumarrays::heads, i});
+    for (int i : cellIndexes(table)) out.push_back({sumarrays::cells, i});
+    out.push_back({sumarrays::answer});
+    return out;
+}
 
-SumBox GridSum::current() const {
+void GridSum::ask(const Operands& q) {
+    q_ = q;
+    setOut_ = SetOut(gridHeads(*table_, q), table_->onTop);
+    cells_ = cellIndexes(*table_);
+    cell_ = 0;
+    phase_ = SumPhase::setOut;
+}
+
+BoxId GridSum::toFill() const {
     switch (phase_) {
-    case SumPhase::setOut: return {SumBox::Array::question, setOut_.current()};
-    case SumPhase::cells: return {SumBox::Array::answers, cells_[cell_]};
-    default: return {SumBox::Array::answerbox, -1};
+    case SumPhase::setOut: return {sumarrays::heads, setOut_.current()};
+    case SumPhase::cells: return {sumarrays::cells, cells_[cell_]};
+    case SumPhase::answer: return {sumarrays::answer};
+    default: return {};
     }
+}
+
+KeyResult GridSum::key(BoxId box, const QString& text, bool enter) {
+    if (const std::optional<KeyResult> unmarked = unmarkedKey(box, toFill(), text, enter)) return *unmarked;
+    return mark(numval(text));
 }
 
 double GridSum::cellWanted(int index) const { return setOut_.value(index % 10) * setOut_.value(index - index % 10); }
 
-SumMark GridSum::enter(double value) {
+KeyResult GridSum::mark(double value) {
     switch (phase_) {
     case SumPhase::setOut:
-        if (!setOut_.enter(value)) return SumMark::wrong;
+        if (!setOut_.enter(value)) return KeyResult::Wrong;
         if (setOut_.complete()) phase_ = SumPhase::cells;
-        return SumMark::right;
+        return KeyResult::Right;
     case SumPhase::cells:
-        if (value != cellWanted(cells_[cell_])) return SumMark::wrong;
+        if (value != cellWanted(cells_[cell_])) return KeyResult::Wrong;
         if (++cell_ == cells_.size()) phase_ = SumPhase::answer;
-        return SumMark::right;
+        return KeyResult::Right;
     case SumPhase::answer:
         // The product of the numbers drawn, not a sum of the cells as typed.
-        if (value != q_.product()) return SumMark::wrong;
+        if (value != q_.product()) return KeyResult::Wrong;
         phase_ = SumPhase::done;
-        return SumMark::finished;
-    case SumPhase::done: break;
+        return KeyResult::Finished;
+    default: break;
     }
-    return SumMark::wrong;
+    return KeyResult::Wrong;
 }
 
 }  // namespace quillory

@@ -2,6 +2,9 @@
 // The grid method worked box by box: the question set out in place values
 // (tens as a multiple of ten, then units) along the top and down the side, each
 // cell the product of its two heads as typed, then the product itself.
+//
+// This is the whole step machine of the four grid screens; a screen only shows
+// what `view()` says and acts on what `key()` returns.
 
 #include "grid/setout.h"
 #include "grid/sumtables.h"
@@ -10,31 +13,42 @@
 
 namespace quillory {
 
-class GridSum final : public SumEngine {
+class GridSum {
 public:
-    GridSum(const SumTable& table, const Operands& q);
+    explicit GridSum(const SumTable& table) : table_(&table) {}
 
     // The boxes of a form of this table: head boxes along the top (1, 2, 3)
     // then down the side (10, 20); cells row by row, cell i under head i mod 10
-    // and beside head i - i mod 10; the answer box.
+    // and beside head i - i mod 10; then the single answer box.
     static std::vector<int> headIndexes(const SumTable& table);
     static std::vector<int> cellIndexes(const SumTable& table);
+    static std::vector<BoxId> boxes(const SumTable& table);
 
-    SumPhase phase() const override { return phase_; }
-    // The box to fill; the answer box once the cells are done.
-    SumBox current() const override;
-    // Marks the box to fill.
-    SumMark enter(double value) override;
+    // Sets a new question at its first head, nothing entered.
+    void ask(const Operands& q);
 
+    // A key pressed in `box` before it takes effect, judged on the box's text
+    // as it stood before this key; `enter` is the Enter key. Only Enter in
+    // the box to fill is marked, on the number its text reads.
+    KeyResult key(BoxId box, const QString& text, bool enter);
+
+    // The box to fill and the prompt of its phase; no box before a question
+    // is asked or once it is done.
+    StepView view() const { return phaseView(phase_, toFill()); }
+    SumPhase phase() const { return phase_; }
+
+private:
+    BoxId toFill() const;
+    KeyResult mark(double value);
     // What cell i takes: the product of its two heads as the pupil typed them.
     double cellWanted(int index) const;
 
-private:
+    const SumTable* table_;
     Operands q_;
     SetOut setOut_;
     std::vector<int> cells_;
     std::size_t cell_ = 0;
-    SumPhase phase_ = SumPhase::setOut;
+    SumPhase phase_ = SumPhase::none;
 };
 
 }  // namespace quillory

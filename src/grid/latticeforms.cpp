@@ -39,7 +39,7 @@ std::vector<ControlDesign> joined(std::initializer_list<std::vector<ControlDesig
 
 }  // namespace
 
-italian21::italian21() : LatticeScreen(formName, &M::best2x1, tables::italian21, -1) {}
+italian21::italian21() : LatticeScreen(formName, {.best = &M::best2x1, .table = tables::italian21}) {}
 
 FormDesign italian21::design() const {
     return latticeDesign(joined({
@@ -49,7 +49,7 @@ FormDesign italian21::design() const {
     }));
 }
 
-italian31::italian31() : LatticeScreen(formName, &M::best3x1, tables::italian31, -1) {}
+italian31::italian31() : LatticeScreen(formName, {.best = &M::best3x1, .table = tables::italian31}) {}
 
 FormDesign italian31::design() const {
     return latticeDesign(joined({
@@ -62,7 +62,8 @@ FormDesign italian31::design() const {
     }));
 }
 
-italian22::italian22() : LatticeScreen(formName, &M::best2x2, tables::italian22, 8) {}
+italian22::italian22()
+    : LatticeScreen(formName, {.best = &M::best2x2, .table = tables::italian22, .unreachedDigit = 8}) {}
 
 FormDesign italian22::design() const {
     return latticeDesign(joined({
@@ -75,7 +76,8 @@ FormDesign italian22::design() const {
     }));
 }
 
-italian32::italian32() : LatticeScreen(formName, &M::best3x2, tables::italian32, 9) {}
+italian32::italian32()
+    : LatticeScreen(formName, {.best = &M::best3x2, .table = tables::italian32, .unreachedDigit = 9}) {}
 
 FormDesign italian32::design() const {
     return latticeDesign(joined({

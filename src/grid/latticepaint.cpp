@@ -34,7 +34,7 @@ std::vector<PaintLine> triangleLines(const Triangle& t, int rows) {
     auto boundary = [&](int i) { return static_cast<double>(static_cast<float>(c.right - 1095.0 * (i / 1020.0))); };
     std::vector<PaintLine> out;
     out.reserve(981);
-    if (t.units) {
+    if (t.half == Half::units) {
         for (int i = 1000; i >= 20; --i) out.push_back({c.right, top + i, boundary(i), top + i});
     } else {
         for (int i = 20; i <= 1000; ++i) out.push_back({c.left, top + i, boundary(i), top + i});

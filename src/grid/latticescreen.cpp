@@ -1,6 +1,7 @@
 #include "grid/latticescreen.h"
 
-#include <cmath>
+#include "frames/platformdraws.h"
+#include "grid/sumscreens.h"
 
 namespace quillory {
 
@@ -10,22 +11,22 @@ namespace {
 // The runtime's pixel: lines of one pixel row are drawn as one.
 constexpr int twipsPerPixel = 15;
 const char* comic = "Comic Sans MS";
+
+// Every box a question reaches, and the digit box none reaches.
+std::vector<BoxId> latticeBoxes(const LatticeScreen::Lattice& lattice) {
+    std::vector<BoxId> out = LatticeSum::boxes(lattice.table);
+    if (lattice.unreachedDigit) out.push_back({sumarrays::answer, *lattice.unreachedDigit});
+    return out;
+}
 }  // namespace
 
-LatticeScreen::LatticeScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table, int furtherBox)
-    : SumScreen(name, best, table, {.cells = latticecolours::base}), furtherBox_(furtherBox) {}
+LatticeScreen::LatticeScreen(const char* name, const Lattice& lattice)
+    : GoFrame(name, sumGo(lattice.best)), table_(lattice.table), machine_(lattice.table),
+      boxes_(sumBoxes(latticeBoxes(lattice), latticecolours::base)) {}
 
-std::unique_ptr<SumEngine> LatticeScreen::engineFor(const Operands& q) const {
-    return std::make_unique<LatticeSum>(table(), q);
-}
-
-std::vector<SumBox> LatticeScreen::boxes() const {
-    std::vector<SumBox> out;
-    for (int i : LatticeSum::headIndexes(table())) out.push_back({SumBox::Array::question, i});
-    for (const LatticeHalf& h : LatticeSum::halves(table())) out.push_back({SumBox::Array::answers, h.index});
-    for (int i : LatticeSum::answerIndexes(table())) out.push_back({SumBox::Array::answerbox, i});
-    if (furtherBox_ >= 0) out.push_back({SumBox::Array::answerbox, furtherBox_});
-    return out;
+void LatticeScreen::wire() {
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
 }
 
 void LatticeScreen::paint(const std::vector<PaintLine>& lines, unsigned colour) {
@@ -33,49 +34,73 @@ void LatticeScreen::paint(const std::vector<PaintLine>& lines, unsigned colour) 
         drawLine(int(l.x1), int(l.y1), int(l.x2), int(l.y2), colour);
 }
 
-void LatticeScreen::markTriangle(const Triangle& t) { paint(triangleLines(t, table().sideDigits), latticecolours::mark); }
-
-void LatticeScreen::unmarkTriangle(const Triangle& t) { paint(triangleLines(t, table().sideDigits), latticecolours::base); }
-
-void LatticeScreen::Form_Load() {
-    SumScreen::Form_Load();
-    lit_.reset();
-    paint(backgroundLines(), latticecolours::background);
-    for (int cell : LatticeSum::cells(table())) {
-        unmarkTriangle({cell, false});
-        unmarkTriangle({cell, true});
-    }
+void LatticeScreen::markTriangle(const Triangle& t) {
+    paint(triangleLines(t, table_.sideDigits), latticecolours::mark);
 }
 
-void LatticeScreen::startingQuestion() {
-    emptyBoxes();
-    if (lit_) unmarkTriangle(*lit_);
-    lit_.reset();
+void LatticeScreen::unmarkTriangle(const Triangle& t) {
+    paint(triangleLines(t, table_.sideDigits), latticecolours::base);
 }
 
-void LatticeScreen::boxesMoved() {
-    const std::optional<Triangle> now = static_cast<const LatticeSum*>(engine())->triangle();
+void LatticeScreen::light(const std::optional<Triangle>& now) {
     if (now == lit_) return;
     if (lit_) unmarkTriangle(*lit_);
     if (now) markTriangle(*now);
     lit_ = now;
 }
 
+void LatticeScreen::Form_Load() {
+    machine_ = LatticeSum(table_);
+    GoFrame::Form_Load();
+    lit_.reset();
+    paint(backgroundLines(), latticecolours::background);
+    for (int cell : LatticeSum::cells(table_)) {
+        unmarkTriangle({cell, Half::tens});
+        unmarkTriangle({cell, Half::units});
+    }
+}
+
+void LatticeScreen::newquestion() { ask(drawOperands(table_, platformDraws())); }
+
+void LatticeScreen::ask(const Operands& q) {
+    nextButton().setVisible(false);
+    boxes_.clear(*this);
+    machine_.ask(q);
+    c("questionbox").setCaption(questionText(q));
+    showstep();
+}
+
+void LatticeScreen::showstep() {
+    const LatticeView v = machine_.view();
+    boxes_.show(*this, v.step);
+    light(v.lit);
+}
+
+void LatticeScreen::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
+}
+
+void LatticeScreen::questiondone() {
+    boxes_.rest(*this);
+    light(std::nullopt);
+    praiseAndScore();
+}
+
 // Every box writes in black, also once closed: the pupil adds the digits kept in the halves.
 ControlDesign LatticeScreen::head(int index, int left, int top, int height) {
-    return textBox("question").idx(index).at(left, top, 1095, height).back(0x0000FF).fore(0x000000).font(comic, 32.25)
-        .centred().disabled();
+    return textBox("question").idx(index).at(left, top, 1095, height).back(sumcolours::head).fore(0x000000)
+        .font(comic, 32.25).centred().disabled();
 }
 ControlDesign LatticeScreen::half(int index, int left, int top) {
     return textBox("answers").idx(index).at(left, top, 375, 570).back(latticecolours::base).fore(0x000000)
         .font(comic, 20.25).centred().disabled();
 }
 ControlDesign LatticeScreen::digitBox(int index, int left) {
-    return textBox("answerbox").idx(index).at(left, 4860, 975, 945).back(0xFFFF80).fore(0x000000).font(comic, 32.25)
+    return textBox("answerbox").idx(index).at(left, 4860, 975, 945).back(sumcolours::answer).fore(0x000000).font(comic, 32.25)
         .centred().disabled();
 }
 ControlDesign LatticeScreen::carryBox(int index, int left) {
-    return textBox("answerbox").idx(index).at(left, 4500, 375, 345).back(0xFFFF80).fore(0x000000).font(comic, 12)
+    return textBox("answerbox").idx(index).at(left, 4500, 375, 345).back(sumcolours::answer).fore(0x000000).font(comic, 12)
         .centred().disabled();
 }
 ControlDesign LatticeScreen::cellOutline(const char* name, int left, int top) { return shape(name).at(left, top, 1095, 1020).clear(); }

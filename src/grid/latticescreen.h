@@ -2,19 +2,34 @@
 // The lattice forms: the question set out one digit a head, the lattice
 // filled half by half with the triangle of the half to fill painted yellow on
 // the form's background, then the diagonals added with their carries. The
-// digits stay in their boxes until the next question empties them.
+// digits stay in their boxes until the next question empties them. Every step
+// comes from LatticeSum; a form gives its table and its rows.
 
+#include "frames/goframe.h"
 #include "grid/latticepaint.h"
 #include "grid/latticesum.h"
-#include "grid/sumscreen.h"
 
 #include <optional>
 
 namespace quillory {
 
-class LatticeScreen : public SumScreen {
+class LatticeScreen : public GoFrame {
 public:
-    void questiondone() override { praiseAndScore(); }
+    // What sets one lattice form apart besides its rows.
+    struct Lattice {
+        CellValue Module1Cells::*best;
+        const SumTable& table;
+        // A digit box of the answer row that no question reaches: emptied with the rest.
+        std::optional<int> unreachedDigit = std::nullopt;
+    };
+
+    // The one key handler of every box; it runs before the key takes effect.
+    void answerKeyPress(BoxId box, int& keyAscii);
+
+    // Sets out `q` as the question being asked: what START and NEXT do once
+    // they have drawn it, and what tests call to set their own.
+    void ask(const Operands& q);
+    const SumTable& table() const { return table_; }
 
     // The painters of one triangle: in the mark colour, or back in the base colour.
     void markTriangle(const Triangle& t);
@@ -32,22 +47,27 @@ public:
     static ui::ControlDesign strip(int left, int width);
 
 protected:
-    // `furtherBox`: a digit box of the answer row that no question reaches (-1: none).
-    LatticeScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table, int furtherBox);
+    LatticeScreen(const char* name, const Lattice& lattice);
 
     // The screen every lattice form shares, around the form's own rows.
     ui::FormDesign latticeDesign(std::vector<ui::ControlDesign> rows) const;
-    // The background, then both triangles of every cell in the base colour.
+
+    void wire() override;
+    // The background, then both triangles of every cell in the base colour; a
+    // form shown again acts on no question of an earlier visit.
     void Form_Load() override;
-    void startingQuestion() override;
-    void boxesMoved() override;
-    std::unique_ptr<SumEngine> engineFor(const Operands& q) const override;
-    std::vector<SumBox> boxes() const override;
+    void newquestion() override;
+    void showstep();
+    void questiondone();
 
 private:
     void paint(const std::vector<PaintLine>& lines, unsigned colour);
+    // Paints `now` in the mark colour and the triangle lit before in the base colour.
+    void light(const std::optional<Triangle>& now);
 
-    int furtherBox_;
+    const SumTable& table_;
+    LatticeSum machine_;
+    StepBoxes boxes_;
     std::optional<Triangle> lit_;  // the triangle painted in the mark colour
 };
 

@@ -1,5 +1,7 @@
 #include "grid/latticesum.h"
 
+#include "common/numbers.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,9 +20,11 @@ std::vector<SetOut::Head> latticeHeads(const SumTable& t, const Operands& q) {
     std::vector<SetOut::Head> heads;
     // Either way round is allowed only when the two numbers have as many digits.
     for (std::size_t k = 0; k < first.size(); ++k)
-        heads.push_back({firstColumn(t) + static_cast<int>(k), first[k], k < second.size() ? second[k] : -1});
+        heads.push_back({.index = firstColumn(t) + static_cast<int>(k), .firstOnTop = first[k],
+                         .secondOnTop = k < second.size() ? second[k] : -1});
     for (std::size_t k = 0; k < second.size(); ++k)
-        heads.push_back({rowHead(t, static_cast<int>(k) + 1), second[k], k < first.size() ? first[k] : -1});
+        heads.push_back({.index = rowHead(t, static_cast<int>(k) + 1), .firstOnTop = second[k],
+                         .secondOnTop = k < first.size() ? first[k] : -1});
     return heads;
 }
 
@@ -42,8 +46,10 @@ std::vector<LatticeHalf> LatticeSum::halves(const SumTable& table) {
             const int tens = 6 * (r - 1) + 2 * (c - 1);
             const int place = (3 - c) + rowPlace(table, r);
             const int cell = 3 * (r - 1) + c;
-            out.push_back({tens, c, rowHead(table, r), place + 1, {cell, false}});
-            out.push_back({tens + 1, c, rowHead(table, r), place, {cell, true}});
+            out.push_back({.index = tens, .column = c, .rowHead = rowHead(table, r), .diagonal = place + 1,
+                           .triangle = {cell, Half::tens}});
+            out.push_back({.index = tens + 1, .column = c, .rowHead = rowHead(table, r), .diagonal = place,
+                           .triangle = {cell, Half::units}});
         }
     }
     return out;
@@ -52,7 +58,7 @@ std::vector<LatticeHalf> LatticeSum::halves(const SumTable& table) {
 std::vector<int> LatticeSum::cells(const SumTable& table) {
     std::vector<int> out;
     for (const LatticeHalf& h : halves(table))
-        if (!h.triangle.units) out.push_back(h.triangle.cell);
+        if (h.triangle.half == Half::tens) out.push_back(h.triangle.cell);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -68,25 +74,48 @@ std::vector<int> LatticeSum::answerIndexes(const SumTable& table) {
     return out;
 }
 
-LatticeSum::LatticeSum(const SumTable& table, const Operands& q)
-    : setOut_(latticeHeads(table, q), table.eitherWay), halves_(halves(table)), leading_(leadingDiagonal(table)) {}
+std::vector<BoxId> LatticeSum::boxes(const SumTable& table) {
+    std::vector<BoxId> out;
+    for (int i : headIndexes(table)) out.push_back({sumarrays::heads, i});
+    for (const LatticeHalf& h : halves(table)) out.push_back({sumarrays::cells, h.index});
+    for (int i : answerIndexes(table)) out.push_back({sumarrays::answer, i});
+    return out;
+}
 
-SumBox LatticeSum::current() const {
+void LatticeSum::ask(const Operands& q) {
+    setOut_ = SetOut(latticeHeads(*table_, q), table_->onTop);
+    halves_ = halves(*table_);
+    half_ = 0;
+    leading_ = leadingDiagonal(*table_);
+    answerBox_ = 0;
+    typedHalves_ = {};
+    typedAnswers_ = {};
+    phase_ = SumPhase::setOut;
+}
+
+BoxId LatticeSum::toFill() const {
     switch (phase_) {
-    case SumPhase::setOut: return {SumBox::Array::question, setOut_.current()};
-    case SumPhase::cells: return {SumBox::Array::answers, halves_[half_].index};
-    default: return {SumBox::Array::answerbox, answerBox_};
+    case SumPhase::setOut: return {sumarrays::heads, setOut_.current()};
+    case SumPhase::cells: return {sumarrays::cells, halves_[half_].index};
+    case SumPhase::answer: return {sumarrays::answer, answerBox_};
+    default: return {};
     }
 }
 
-std::optional<Triangle> LatticeSum::triangle() const {
-    if (phase_ != SumPhase::cells) return std::nullopt;
-    return halves_[half_].triangle;
+LatticeView LatticeSum::view() const {
+    LatticeView v{.step = phaseView(phase_, toFill()), .lit = std::nullopt};
+    if (phase_ == SumPhase::cells) v.lit = halves_[half_].triangle;
+    return v;
+}
+
+KeyResult LatticeSum::key(BoxId box, const QString& text, bool enter) {
+    if (const std::optional<KeyResult> unmarked = unmarkedKey(box, toFill(), text, enter)) return *unmarked;
+    return mark(numval(text));
 }
 
 int LatticeSum::halfWanted(const LatticeHalf& half) const {
     const int x = static_cast<int>(setOut_.value(half.column) * setOut_.value(half.rowHead));
-    return half.triangle.units ? x % 10 : (x - x % 10) / 10;
+    return half.triangle.half == Half::units ? x % 10 : (x - x % 10) / 10;
 }
 
 double LatticeSum::diagonalSum(int j) const {
@@ -96,52 +125,52 @@ double LatticeSum::diagonalSum(int j) const {
     return sum;
 }
 
-SumMark LatticeSum::enter(double value) {
+KeyResult LatticeSum::mark(double value) {
     switch (phase_) {
     case SumPhase::setOut:
-        if (!setOut_.enter(value)) return SumMark::wrong;
+        if (!setOut_.enter(value)) return KeyResult::Wrong;
         if (setOut_.complete()) phase_ = SumPhase::cells;
-        return SumMark::right;
+        return KeyResult::Right;
     case SumPhase::cells: {
         const LatticeHalf& h = halves_[half_];
-        if (value != halfWanted(h)) return SumMark::wrong;
+        if (value != halfWanted(h)) return KeyResult::Wrong;
         typedHalves_[at(h.index)] = value;
         if (++half_ == halves_.size()) phase_ = SumPhase::answer;
-        return SumMark::right;
+        return KeyResult::Right;
     }
-    case SumPhase::answer: return enterAnswer(value);
-    case SumPhase::done: break;
+    case SumPhase::answer: return markAnswer(value);
+    default: break;
     }
-    return SumMark::wrong;
+    return KeyResult::Wrong;
 }
 
-SumMark LatticeSum::enterAnswer(double value) {
+KeyResult LatticeSum::markAnswer(double value) {
     const int j = answerBox_ / 2;
     const double sum = diagonalSum(j);
     if (answerBox_ % 2 == 1) {
         // The carry out of diagonal j: what its sum leaves over the digit written.
-        if (value != (sum - typedAnswers_[at(2 * j)]) / 10) return SumMark::wrong;
+        if (value != (sum - typedAnswers_[at(2 * j)]) / 10) return KeyResult::Wrong;
         typedAnswers_[at(answerBox_)] = value;
         answerBox_ = 2 * j + 2;
-        return SumMark::right;
+        return KeyResult::Right;
     }
-    if (value != std::fmod(sum, 10)) return SumMark::wrong;
+    if (value != std::fmod(sum, 10)) return KeyResult::Wrong;
     typedAnswers_[at(answerBox_)] = value;
     if (j == leading_) {
         phase_ = SumPhase::done;
-        return SumMark::finished;
+        return KeyResult::Finished;
     }
     if (sum >= 10) {
         answerBox_ = 2 * j + 1;
-        return SumMark::right;
+        return KeyResult::Right;
     }
     // A leading half of 0 with no carry into it is no digit of the answer.
     if (j + 1 == leading_ && diagonalSum(leading_) == 0) {
         phase_ = SumPhase::done;
-        return SumMark::finished;
+        return KeyResult::Finished;
     }
     answerBox_ = 2 * j + 2;
-    return SumMark::right;
+    return KeyResult::Right;
 }
 
 }  // namespace quillory

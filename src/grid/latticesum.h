@@ -5,6 +5,9 @@
 // units). Each cell, cut by its diagonal, takes the tens and the units of the
 // product of its two heads in its two halves. Then the diagonals are added
 // from the bottom right, one answer digit each, with the carry into the next.
+//
+// This is the whole step machine of the four lattice screens; a screen only
+// shows what `view()` says and acts on what `key()` returns.
 
 #include "grid/setout.h"
 #include "grid/sumtables.h"
@@ -14,10 +17,16 @@
 
 namespace quillory {
 
+// The two halves of a lattice cell, cut by its diagonal.
+enum class Half {
+    tens,   // the upper-left half
+    units,  // the lower-right half
+};
+
 // One half of a lattice cell, as the screens paint it.
 struct Triangle {
-    int cell;    // 3 x (row - 1) + column
-    bool units;  // the lower-right half; else the upper-left tens half
+    int cell;  // 3 x (row - 1) + column
+    Half half;
     bool operator==(const Triangle&) const = default;
 };
 
@@ -30,9 +39,15 @@ struct LatticeHalf {
     Triangle triangle;
 };
 
-class LatticeSum final : public SumEngine {
+// What a lattice screen shows of the current step.
+struct LatticeView {
+    StepView step;
+    std::optional<Triangle> lit;  // the triangle of the half to fill, while the lattice is being filled
+};
+
+class LatticeSum {
 public:
-    LatticeSum(const SumTable& table, const Operands& q);
+    explicit LatticeSum(const SumTable& table) : table_(&table) {}
 
     // The heads in the order they are filled, the halves in theirs (cell by
     // cell from the left, rows from the top, tens half first), and the cells
@@ -45,30 +60,40 @@ public:
     // The answer row: digit box 2j for each diagonal j, carry box 2j + 1 out of
     // each diagonal from 1 up to the one below the leading one.
     static std::vector<int> answerIndexes(const SumTable& table);
+    // Every box a question of this table reaches: heads, halves, the answer row.
+    static std::vector<BoxId> boxes(const SumTable& table);
 
-    SumPhase phase() const override { return phase_; }
-    SumBox current() const override;
-    // The triangle of the half to fill, while the lattice is being filled.
-    std::optional<Triangle> triangle() const;
-    // Marks the box to fill.
-    SumMark enter(double value) override;
+    // Sets a new question at its first head, nothing entered.
+    void ask(const Operands& q);
 
-    // What half i takes, from its two heads as typed.
+    // A key pressed in `box` before it takes effect, judged on the box's text
+    // as it stood before this key; `enter` is the Enter key. Only Enter in
+    // the box to fill is marked, on the number its text reads.
+    KeyResult key(BoxId box, const QString& text, bool enter);
+
+    // The box to fill, the prompt of its phase and the triangle to paint; no
+    // box before a question is asked or once it is done.
+    LatticeView view() const;
+    SumPhase phase() const { return phase_; }
+
+private:
+    BoxId toFill() const;
+    KeyResult mark(double value);
+    KeyResult markAnswer(double value);
+    // What a half takes, from its two heads as typed.
     int halfWanted(const LatticeHalf& half) const;
     // The halves on diagonal j as typed, with the carry into it (0 while its box is empty).
     double diagonalSum(int j) const;
 
-private:
-    SumMark enterAnswer(double value);
-
+    const SumTable* table_;
     SetOut setOut_;
     std::vector<LatticeHalf> halves_;
     std::size_t half_ = 0;
-    int leading_;
+    int leading_ = 0;
     int answerBox_ = 0;
     std::array<double, 12> typedHalves_{};
     std::array<double, 10> typedAnswers_{};
-    SumPhase phase_ = SumPhase::setOut;
+    SumPhase phase_ = SumPhase::none;
 };
 
 }  // namespace quillory

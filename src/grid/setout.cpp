@@ -1,8 +1,29 @@
 #include "grid/setout.h"
 
+#include "common/answerentry.h"
+
 namespace quillory {
 
-SetOut::SetOut(std::vector<Head> heads, bool eitherWay) : heads_(std::move(heads)), eitherWay_(eitherWay) {}
+QString phasePrompt(SumPhase phase) {
+    switch (phase) {
+    case SumPhase::setOut: return QStringLiteral("Set out the question.");
+    case SumPhase::cells: return QStringLiteral("Work out the answers in the grid.");
+    default: return QStringLiteral("Work out the answer to the question.");
+    }
+}
+
+std::optional<KeyResult> unmarkedKey(BoxId box, BoxId toFill, const QString& text, bool enter) {
+    if (!plainEntry(text, SignsTested::AboveZeroOnly)) return KeyResult::Cleared;
+    if (!enter || !(box == toFill)) return KeyResult::Typed;
+    return std::nullopt;
+}
+
+StepView phaseView(SumPhase phase, BoxId toFill) {
+    if (phase == SumPhase::none || phase == SumPhase::done) return {};
+    return {.active = toFill, .shown = {}, .prompt = phasePrompt(phase)};
+}
+
+SetOut::SetOut(std::vector<Head> heads, OnTop onTop) : heads_(std::move(heads)), onTop_(onTop) {}
 
 bool SetOut::agrees(bool secondOnTop, double typed) const {
     auto wanted = [secondOnTop](const Head& h) { return secondOnTop ? h.secondOnTop : h.firstOnTop; };
@@ -13,7 +34,7 @@ bool SetOut::agrees(bool secondOnTop, double typed) const {
 
 bool SetOut::enter(double value) {
     if (complete()) return false;
-    if (!agrees(false, value) && !(eitherWay_ && agrees(true, value))) return false;
+    if (!agrees(false, value) && !(onTop_ == OnTop::either && agrees(true, value))) return false;
     values_[static_cast<std::size_t>(heads_[filled_].index)] = value;
     ++filled_;
     return true;

@@ -1,55 +1,57 @@
 #pragma once
-// What the grid and lattice engines share: their boxes, what an Enter comes
-// to, and the set-out of the question in the head boxes.
+// What the grid and lattice machines share: their three arrays of boxes, the
+// phases of a question with their prompts, the filter every box applies
+// before each key, and the set-out of the question in the head boxes.
+
+#include "common/stepview.h"
+#include "grid/sumtables.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace quillory {
 
-// A box of the grid and lattice forms: a member of one of their three control
-// arrays (the grid forms' single answer box has no index).
-struct SumBox {
-    enum class Array { question, answers, answerbox };
-    Array array = Array::question;
-    int index = -1;
-    bool operator==(const SumBox&) const = default;
-};
+// The control arrays of the grid and lattice forms (the grid forms' single
+// answer box is `answerbox` with no index).
+namespace sumarrays {
+inline constexpr const char* heads = "question";
+inline constexpr const char* cells = "answers";  // the grid's cells, the lattice's halves
+inline constexpr const char* answer = "answerbox";
+}  // namespace sumarrays
 
 // The phases of a question, each with one box to fill at a time.
-enum class SumPhase { setOut, cells, answer, done };
+enum class SumPhase { none, setOut, cells, answer, done };
 
-// What one Enter in the box to fill comes to.
-enum class SumMark { wrong, right, finished };
+// What the prompt line reads in a phase.
+QString phasePrompt(SumPhase phase);
 
-// A question worked box by box, one box to fill at a time: what the forms ask
-// of the grid and the lattice engines alike.
-class SumEngine {
-public:
-    virtual ~SumEngine() = default;
-    virtual SumPhase phase() const = 0;
-    // The box to fill.
-    virtual SumBox current() const = 0;
-    // Marks a value entered in the box to fill; a right one moves on.
-    virtual SumMark enter(double value) = 0;
-};
+// What a key comes to before any marking, judged on the text the box holds
+// before the key: a text that is not a plain entry is cleared (the key then
+// goes into the emptied box); any other key, and Enter in a box that is not
+// the one to fill, is typed. Empty for Enter in the box to fill: its text is
+// then marked as a number.
+std::optional<KeyResult> unmarkedKey(BoxId box, BoxId toFill, const QString& text, bool enter);
+
+// The view of a phase: its box to fill (none outside a question) and its prompt.
+StepView phaseView(SumPhase phase, BoxId toFill);
 
 // The head boxes, filled in a fixed order. A head is right when one of the
-// set-outs allowed (the first number along the top, or where either way is
-// allowed also the second) agrees with it and with every head already filled;
+// set-outs allowed (the first number along the top, or where either may go on
+// top also the second) agrees with it and with every head already filled;
 // so the heads accepted so far decide the rest.
 class SetOut {
 public:
     struct Head {
-        int index;            // in the `question` array
-        int firstOnTop;       // what it takes with the first number along the top
-        int secondOnTop;      // ... with the second number along the top
+        int index;        // in the `question` array
+        int firstOnTop;   // what it takes with the first number along the top
+        int secondOnTop;  // ... with the second number along the top
     };
 
-    SetOut(std::vector<Head> heads, bool eitherWay);
+    SetOut() = default;
+    SetOut(std::vector<Head> heads, OnTop onTop);
 
-    const std::vector<Head>& heads() const { return heads_; }
     // Marks the next head; a right value is kept.
     bool enter(double value);
     bool complete() const { return filled_ == heads_.size(); }
@@ -61,7 +63,7 @@ private:
     bool agrees(bool secondOnTop, double typed) const;
 
     std::vector<Head> heads_;
-    bool eitherWay_;
+    OnTop onTop_ = OnTop::firstOnly;
     std::size_t filled_ = 0;
     std::array<double, 21> values_{};
 };

@@ -11,17 +11,47 @@ using O = Operands;
 }  // namespace
 
 // Each form's draws in the order it makes them.
-const SumTable grid21{2, 1, false, {{&O::units1, 7, 3}, {&O::units2, 9, 1}, {&O::tens1, 7, 3}}};
-const SumTable grid31{3, 1, false, {{&O::units1, 9, 1}, {&O::units2, 7, 3}, {&O::tens1, 9, 1}, {&O::hundreds1, 5, 1}}};
-const SumTable grid22{2, 2, true, {{&O::units1, 9, 1}, {&O::units2, 9, 1}, {&O::tens1, 8, 2}, {&O::tens2, 5, 1}}};
-const SumTable grid32{
-    3, 2, false, {{&O::units1, 9, 1}, {&O::units2, 9, 1}, {&O::tens1, 9, 1}, {&O::tens2, 5, 1}, {&O::hundreds1, 5, 1}}};
+const SumTable grid21{.topDigits = 2, .sideDigits = 1,
+                      .draws = {{.digit = &O::units1, .lowest = 3, .span = 7},
+                                {.digit = &O::units2, .lowest = 1, .span = 9},
+                                {.digit = &O::tens1, .lowest = 3, .span = 7}}};
+const SumTable grid31{.topDigits = 3, .sideDigits = 1,
+                      .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                {.digit = &O::units2, .lowest = 3, .span = 7},
+                                {.digit = &O::tens1, .lowest = 1, .span = 9},
+                                {.digit = &O::hundreds1, .lowest = 1, .span = 5}}};
+const SumTable grid22{.topDigits = 2, .sideDigits = 2, .onTop = OnTop::either,
+                      .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                {.digit = &O::units2, .lowest = 1, .span = 9},
+                                {.digit = &O::tens1, .lowest = 2, .span = 8},
+                                {.digit = &O::tens2, .lowest = 1, .span = 5}}};
+const SumTable grid32{.topDigits = 3, .sideDigits = 2,
+                      .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                {.digit = &O::units2, .lowest = 1, .span = 9},
+                                {.digit = &O::tens1, .lowest = 1, .span = 9},
+                                {.digit = &O::tens2, .lowest = 1, .span = 5},
+                                {.digit = &O::hundreds1, .lowest = 1, .span = 5}}};
 
-const SumTable italian21{2, 1, false, {{&O::units1, 9, 1}, {&O::units2, 7, 3}, {&O::tens1, 7, 3}}};
-const SumTable italian31{3, 1, false, {{&O::units1, 9, 1}, {&O::units2, 9, 1}, {&O::tens1, 9, 1}, {&O::hundreds1, 9, 1}}};
-const SumTable italian22{2, 2, true, {{&O::units1, 9, 1}, {&O::units2, 9, 1}, {&O::tens1, 9, 1}, {&O::tens2, 9, 1}}};
-const SumTable italian32{
-    3, 2, false, {{&O::units1, 9, 1}, {&O::units2, 9, 1}, {&O::tens1, 9, 1}, {&O::tens2, 9, 1}, {&O::hundreds1, 9, 1}}};
+const SumTable italian21{.topDigits = 2, .sideDigits = 1,
+                         .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                   {.digit = &O::units2, .lowest = 3, .span = 7},
+                                   {.digit = &O::tens1, .lowest = 3, .span = 7}}};
+const SumTable italian31{.topDigits = 3, .sideDigits = 1,
+                         .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                   {.digit = &O::units2, .lowest = 1, .span = 9},
+                                   {.digit = &O::tens1, .lowest = 1, .span = 9},
+                                   {.digit = &O::hundreds1, .lowest = 1, .span = 9}}};
+const SumTable italian22{.topDigits = 2, .sideDigits = 2, .onTop = OnTop::either,
+                         .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                   {.digit = &O::units2, .lowest = 1, .span = 9},
+                                   {.digit = &O::tens1, .lowest = 1, .span = 9},
+                                   {.digit = &O::tens2, .lowest = 1, .span = 9}}};
+const SumTable italian32{.topDigits = 3, .sideDigits = 2,
+                         .draws = {{.digit = &O::units1, .lowest = 1, .span = 9},
+                                   {.digit = &O::units2, .lowest = 1, .span = 9},
+                                   {.digit = &O::tens1, .lowest = 1, .span = 9},
+                                   {.digit = &O::tens2, .lowest = 1, .span = 9},
+                                   {.digit = &O::hundreds1, .lowest = 1, .span = 9}}};
 
 }  // namespace tables
 

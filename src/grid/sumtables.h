@@ -22,16 +22,22 @@ struct Operands {
 // One digit of a question, drawn as lowest + R(span) right after a reseed.
 struct DigitDraw {
     int Operands::*digit;
-    int span;
     int lowest;
+    int span;
 };
 
-// What sets one grid or lattice form apart: the sizes of its numbers, whether
-// either number may go along the top, and its draws in order.
+// Which number the heads along the top may take.
+enum class OnTop {
+    firstOnly,  // the first number along the top, the second down the side
+    either,     // either number may go along the top
+};
+
+// What sets one grid or lattice form apart: the sizes of its numbers, which
+// number may go along the top, and its draws in order.
 struct SumTable {
     int topDigits;   // the first number: 2 or 3 digits
     int sideDigits;  // the second: 1 or 2
-    bool eitherWay;  // the second number may be set out along the top instead
+    OnTop onTop = OnTop::firstOnly;
     std::vector<DigitDraw> draws;
 };
 

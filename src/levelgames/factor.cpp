@@ -1,9 +1,10 @@
 #include "levelgames/factor.h"
 
 #include "common/answerentry.h"
-#include "common/leveloffer.h"
+#include "frames/levelofferbox.h"
 #include "common/numbers.h"
 #include "record/module1.h"
+#include "frames/platformdraws.h"
 
 #include <cmath>
 

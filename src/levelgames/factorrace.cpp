@@ -3,7 +3,8 @@
 #include "common/numbers.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdint>
+#include <optional>
 
 namespace quillory {
 
@@ -22,13 +23,15 @@ int factorCount(int n) {
 }
 
 FactorMark markFactor(int questionnum, const QString& typed, const QStringList& earlier) {
-    if (typed.isEmpty()) return FactorMark::Nothing;
     const double v = numval(typed);
+    if (v == 0) return FactorMark::Nothing;
     for (const QString& before : earlier)
         if (numval(before) == v) return FactorMark::Wrong;
-    // Only a whole number other than 0 that fits 32 bits reaches the test.
-    if (v == 0 || truncof(v) != v || std::fabs(v) > std::numeric_limits<std::int32_t>::max()) return FactorMark::Wrong;
-    return questionnum % static_cast<std::int32_t>(v) == 0 ? FactorMark::Right : FactorMark::Wrong;
+    // A value that rounds to 0 or does not fit 32 bits can divide nothing; it
+    // never reaches the division.
+    const std::optional<std::int32_t> w = wholeof32(v);
+    if (!w || *w == 0) return FactorMark::Wrong;
+    return std::int64_t{questionnum} % *w == 0 ? FactorMark::Right : FactorMark::Wrong;
 }
 
 CarStep youStep(const Car& car, int s) {

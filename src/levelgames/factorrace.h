@@ -15,12 +15,14 @@ int drawFactorNumber(DrawSource& draws);
 int factorCount(int n);
 
 enum class FactorMark {
-    Nothing,  // an empty box: no mark, no step
+    Nothing,  // no number, or 0: no mark, no step, the text stays
     Right,
-    Wrong,    // not a factor, a repeat, 0, not whole, or too large to test
+    Wrong,    // a repeat, not a factor, or a value that rounds to 0 or beyond 32 bits
 };
 // The entry typed in the current box against the number asked and the
-// entries already right for it.
+// entries already right for it. The entry counts as the number its text
+// begins with; a repeat is that number met before, and it is tested as a
+// factor once rounded to a whole number, halves to even (2.5 tests 2).
 FactorMark markFactor(int questionnum, const QString& typed, const QStringList& earlier);
 
 // A car's place on the road, in twips; its height is always its width.

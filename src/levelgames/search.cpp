@@ -1,6 +1,6 @@
 #include "levelgames/search.h"
 
-#include "common/leveloffer.h"
+#include "frames/levelofferbox.h"
 #include "common/numbers.h"
 #include "record/module1.h"
 

@@ -1,6 +1,6 @@
 #include "levelgames/searchframe.h"
 
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 #include "common/numbers.h"
 
 namespace quillory {

@@ -1,33 +1,40 @@
 #pragma once
-// The frame both long multiplications share: a question set out in the
-// operand labels, and a showstep that projects the form's step view onto its
-// boxes and highlights the operand digits being multiplied. `t22` and `t32`
-// add their screens, entries and step tables.
+// The screen both long multiplications share: the question's digits in
+// their labels, the boxes of its LongMultiplication shown step by step, and
+// the operand digits being multiplied highlighted. `t22` and `t32` add their
+// designs.
 
-#include "common/stepframe.h"
-#include "multiply/longview.h"
+#include "frames/goframe.h"
+#include "multiply/longmultiplication.h"
 #include "multiply/mulscreen.h"
 
 namespace quillory {
 
-class LongForm : public StepFrame {
+class LongForm : public GoFrame {
 public:
-    // Sets out a question already drawn, at the first step.
+    using Multiplicand = LongMultiplication::Multiplicand;
+
+    // Sets out a question already drawn, at its first step.
     void ask(const MulQuestion& q);
-    const MulQuestion& question() const { return q_; }
+    const LongMultiplication& machine() const { return machine_; }
+
+    // The one key handler of every answer box; it runs before the key takes effect.
+    void answerKeyPress(BoxId box, int& keyAscii);
 
 protected:
-    LongForm(const char* name, const Setup& setup, const mulscreen::OperandLabels& operands, int firstStep);
+    LongForm(const char* name, const Go& go, Multiplicand multiplicand);
 
-    void showstep() override;
-    // What the current step shows, by the form's step table.
-    virtual LongStepView view() const = 0;
-
-    MulQuestion q_;
+    void wire() override;
+    void Form_Load() override;
+    void newquestion() override;
 
 private:
+    void showstep();
+    void questiondone();
+
+    LongMultiplication machine_;
+    StepBoxes boxes_;
     mulscreen::OperandLabels operands_;
-    int firstStep_;
 };
 
 }  // namespace quillory

@@ -27,18 +27,20 @@ struct Row {
 };
 
 // Rows in the order the steps follow each other.
-LongStepView viewOf(std::span<const Row> rows, int step, Phase phase, const std::function<bool(const Row&)>& stillShown) {
-    LongStepView view;
+LongView viewOf(std::span<const Row> rows, int step, Phase phase, const std::function<bool(const Row&)>& stillShown) {
+    LongView view;
     view.phase = phase;
     for (const Row& row : rows) {
         if (row.step == step) {
-            view.active = row.box;
-            view.prompt = row.prompt;
+            view.step.active = {row.box};
+            view.step.prompt = QString::fromUtf8(row.prompt);
             return view;
         }
-        if (stillShown(row)) view.shown.push_back(row.box);
+        if (stillShown(row)) view.step.shown.push_back({row.box});
     }
-    return {nullptr, {}, "", phase};
+    LongView none;
+    none.phase = phase;
+    return none;
 }
 
 bool named(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -81,7 +83,7 @@ bool carryGiven(std::span<const CarryEntry> carries, const char* box) {
 
 }  // namespace
 
-LongStepView t22StepView(const MulQuestion& q, const T22Entries& e, int step) {
+LongView t22StepView(const MulQuestion& q, const T22Entries& e, int step) {
     const Phase phase = step < 5 ? Phase::First : step <= 9 ? Phase::Second : Phase::Sum;
     const CarryEntry carries[] = {{"Text15", e.Text15}, {"Text16", e.Text16}, {"Text24", e.Text24}, {"Text25", e.Text25}};
     const int p1digits = digitsOf(q.partial1());
@@ -94,7 +96,7 @@ LongStepView t22StepView(const MulQuestion& q, const T22Entries& e, int step) {
     });
 }
 
-LongStepView t32StepView(const MulQuestion& q, const T32Entries& e, int halfSteps) {
+LongView t32StepView(const MulQuestion& q, const T32Entries& e, int halfSteps) {
     const Phase phase = halfSteps < of(5) ? Phase::First : halfSteps < of(10) ? Phase::Second : Phase::Sum;
     const CarryEntry carries[] = {{"Text15", e.Text15}, {"Text30", e.Text30}, {"Text16", e.Text16}, {"Text31", e.Text31},
                                   {"Text24", e.Text24}, {"Text25", e.Text25}, {"Text23", e.Text23}};

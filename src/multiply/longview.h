@@ -4,9 +4,8 @@
 // are highlighted. Nothing here decides the sum; it only reads the step, the
 // question and the carry entries.
 
+#include "common/stepview.h"
 #include "multiply/longsteps.h"
-
-#include <vector>
 
 namespace quillory {
 
@@ -15,16 +14,17 @@ namespace quillory {
 // multiplier's tens (second), or none (the sum).
 enum class Phase { First, Second, Sum };
 
-struct LongStepView {
-    const char* active = nullptr;     // null for a step not in the table
-    std::vector<const char*> shown;   // the passed boxes still shown, besides the active one
-    const char* prompt = "";
+// The boxes of a step (no box to fill for a step not in the table; the
+// passed boxes still shown, in the order of their steps) and the digits being
+// multiplied.
+struct LongView {
+    StepView step;
     Phase phase = Phase::First;
 };
 
 // A passed box is shown exactly when its step was asked: a carry box while its
 // entry is not 0, the top digit of a partial product when that product has it.
-LongStepView t22StepView(const MulQuestion& q, const T22Entries& e, int step);
-LongStepView t32StepView(const MulQuestion& q, const T32Entries& e, int halfSteps);
+LongView t22StepView(const MulQuestion& q, const T22Entries& e, int step);
+LongView t32StepView(const MulQuestion& q, const T32Entries& e, int halfSteps);
 
 }  // namespace quillory

@@ -26,21 +26,30 @@ std::vector<ControlDesign> promptAndClock(int left, int top) {
     };
 }
 
-ControlDesign digitLabel(const char* name, int left, int top, int size, double points, bool isBold) {
-    return label(name).at(left, top, size, size).back(pink).font("Comic Sans MS", points, isBold).centred();
+ControlDesign digitLabel(const char* name, int left, int top, const Face& face) {
+    return label(name).at(left, top, face.side, face.side).back(pink).font("Comic Sans MS", face.points, face.bold)
+        .centred();
 }
 
-ControlDesign digitBox(const char* name, int left, int top, int size, double points, bool isBold, int tab) {
-    return textBox(name).at(left, top, size, size).back(pink).fore(0x000000).font("Comic Sans MS", points, isBold)
-        .centred().tab(tab).hidden().disabled();
+namespace {
+ControlDesign answerBox(const char* name, int left, int top, const Face& face, int tab, Colour back) {
+    return textBox(name).at(left, top, face.side, face.side).back(back).fore(0x000000)
+        .font("Comic Sans MS", face.points, face.bold).centred().tab(tab).hidden().disabled();
+}
+}  // namespace
+
+ControlDesign digitBox(const char* name, int left, int top, const Face& face, int tab) {
+    return answerBox(name, left, top, face, tab, pink);
 }
 
-ControlDesign carryBox(const char* name, int left, int top, int size, double points, int tab) {
-    return textBox(name).at(left, top, size, size).back(0x00FFFF).fore(0x000000).font("Comic Sans MS", points)
-        .centred().tab(tab).hidden().disabled();
+ControlDesign carryBox(const char* name, int left, int top, const Face& face, int tab) {
+    return answerBox(name, left, top, face, tab, GoFrame::activeColour);
 }
 
-void showDigits(Form& form, const OperandLabels& labels, const MulQuestion& q) {
+void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q) {
+    form.c(form.go().buttons.next).setVisible(false);
+    boxes.clear(form);
+    form.c("text17").setCaption(QString());
     const std::pair<const char*, int> digits[] = {{labels.hundreds1, q.hundreds1}, {labels.tens1, q.tens1},
                                                   {labels.units1, q.units1},       {labels.tens2, q.tens2},
                                                   {labels.units2, q.units2}};

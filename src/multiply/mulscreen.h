@@ -1,8 +1,10 @@
 #pragma once
 // What the written multiplication screens share: the green form, the pink
-// panel, the frame's buttons and prompt line, and the digits of a question
-// shown in their labels and highlighted while they are multiplied.
+// panel, the frame's buttons and prompt line, the answer boxes' look, and the
+// digits of a question shown in their labels and highlighted while they are
+// multiplied.
 
+#include "frames/goframe.h"
 #include "multiply/longview.h"
 #include "multiply/questions.h"
 #include "ui/runtime.h"
@@ -27,10 +29,18 @@ std::vector<ui::ControlDesign> buttons(const FrameButtons& b);
 // The prompt and praise line, and the clock.
 std::vector<ui::ControlDesign> promptAndClock(int left, int top);
 
-// An operand digit label and an answer box of a digit or a carry.
-ui::ControlDesign digitLabel(const char* name, int left, int top, int size, double points, bool isBold);
-ui::ControlDesign digitBox(const char* name, int left, int top, int size, double points, bool isBold, int tab);
-ui::ControlDesign carryBox(const char* name, int left, int top, int size, double points, int tab);
+// A square box's side in twips and the size and weight of the digit in it.
+struct Face {
+    int side;
+    double points;
+    bool bold = false;
+};
+
+// An operand digit label, an answer box of a digit, and the small box of a
+// carry, with its top left corner at (left, top).
+ui::ControlDesign digitLabel(const char* name, int left, int top, const Face& face);
+ui::ControlDesign digitBox(const char* name, int left, int top, const Face& face, int tab);
+ui::ControlDesign carryBox(const char* name, int left, int top, const Face& face, int tab);
 
 // The question's digits in the labels named for them; a null name is a digit the form has not.
 struct OperandLabels {
@@ -40,7 +50,10 @@ struct OperandLabels {
     const char* tens2;
     const char* units2;
 };
-void showDigits(ui::Form& form, const OperandLabels& labels, const MulQuestion& q);
+
+// A question set out: Next hidden, every answer box and the prompt line
+// emptied, the question's digits in their labels.
+void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q);
 
 // The digits being multiplied in magenta, the others pink.
 void highlight(ui::Form& form, const OperandLabels& labels, Phase phase);

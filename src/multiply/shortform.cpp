@@ -1,43 +1,53 @@
 #include "multiply/shortform.h"
 
-#include "common/carrysteps.h"
+#include "frames/platformdraws.h"
 #include "multiply/mulscreen.h"
 
 namespace quillory {
 
-ShortForm::ShortForm(const char* name, CellValue Module1Cells::*best, bool threeDigits)
-    : StepFrame(name, {"mulmenu", best, mulscreen::pink, true}), threeDigits_(threeDigits) {
-    std::vector<AnswerBox> boxes = {{"Text11", &entries_.typedunits},
-                                    {"Text12", &entries_.typedtens},
-                                    {"Text13", &entries_.typedhundreds},
-                                    {"Text15", &entries_.carry1}};
-    if (threeDigits) {
-        boxes.push_back({"Text14", &entries_.typedthousands});
-        boxes.push_back({"Text16", &entries_.carry2});
-    }
-    setAnswerBoxes(std::move(boxes));
+using namespace ui;
+
+namespace {
+mulscreen::OperandLabels operandsOf(ShortForm::Multiplicand m) {
+    return {m == ShortForm::Multiplicand::ThreeDigits ? "text1" : nullptr, "text3", "Text5", nullptr, "text2"};
+}
+}  // namespace
+
+ShortForm::ShortForm(const char* name, CellValue Module1Cells::*best, Multiplicand multiplicand)
+    : GoFrame(name, {.menu = "mulmenu", .best = best, .nextTakesFocus = true}), machine_(multiplicand),
+      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = mulscreen::pink})) {}
+
+void ShortForm::wire() {
+    GoFrame::wire();
+    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
 }
 
-void ShortForm::newquestion() { ask(threeDigits_ ? drawTimes(platformDraws()) : drawTimes2(platformDraws())); }
+void ShortForm::Form_Load() {
+    // Shown again, the form asks no step until Start: nothing acts on the question of an earlier visit.
+    machine_ = ShortMultiplication(machine_.multiplicand());
+    GoFrame::Form_Load();
+}
+
+void ShortForm::newquestion() {
+    DrawSource& draws = platformDraws();
+    ask(machine_.multiplicand() == Multiplicand::ThreeDigits ? drawTimes(draws) : drawTimes2(draws));
+}
 
 void ShortForm::ask(const MulQuestion& q) {
-    clearQuestion();
-    q_ = q;
-    mulscreen::showDigits(*this, {threeDigits_ ? "text1" : nullptr, "text3", "Text5", nullptr, "text2"}, q_);
-    carryasked1 = 0;
-    carryasked2 = 0;
+    machine_.ask(q);
+    mulscreen::setOut(*this, boxes_, operandsOf(machine_.multiplicand()), q);
     showstep();
 }
 
-void ShortForm::showstep() {
-    if (step == 2) carryasked1 = 1;
-    if (step == 4) carryasked2 = 1;
-    const CarryStepView view = carryStepView(step, carryasked1, carryasked2);
-    if (view.active) showBoxes(view.active, view.shown, view.prompt);
+void ShortForm::showstep() { boxes_.show(*this, machine_.view()); }
+
+void ShortForm::answerKeyPress(BoxId box, int& keyAscii) {
+    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
 }
 
-StepMark ShortForm::markstep() {
-    return threeDigits_ ? markTimesStep(q_, entries_, step) : markTimes2Step(q_, entries_, step);
+void ShortForm::questiondone() {
+    boxes_.rest(*this);
+    praiseAndScore();
 }
 
 }  // namespace quillory

@@ -1,32 +1,37 @@
 #pragma once
-// The frame both short multiplications share: a number times one digit,
-// worked from the units with each carry in a small box at the corner of the
-// column that receives it. `times` and `times2` add their screens.
+// The screen both short multiplications share: the question's digits in
+// their labels and the boxes of its ShortMultiplication, shown step by step.
+// `times` and `times2` add their designs.
 
-#include "common/stepframe.h"
-#include "multiply/shortsteps.h"
+#include "frames/goframe.h"
+#include "multiply/shortmultiplication.h"
 
 namespace quillory {
 
-class ShortForm : public StepFrame {
+class ShortForm : public GoFrame {
 public:
+    using Multiplicand = ShortMultiplication::Multiplicand;
+
     // Sets out a question already drawn, at step 1.
     void ask(const MulQuestion& q);
-    const MulQuestion& question() const { return q_; }
+    const ShortMultiplication& machine() const { return machine_; }
+
+    // The one key handler of every answer box; it runs before the key takes effect.
+    void answerKeyPress(BoxId box, int& keyAscii);
 
 protected:
-    ShortForm(const char* name, CellValue Module1Cells::*best, bool threeDigits);
+    ShortForm(const char* name, CellValue Module1Cells::*best, Multiplicand multiplicand);
 
+    void wire() override;
+    void Form_Load() override;
     void newquestion() override;
-    void showstep() override;
-    StepMark markstep() override;
 
 private:
-    bool threeDigits_;
-    MulQuestion q_;
-    ShortEntries entries_;
-    std::int16_t carryasked1 = 0;  // Text15 has been asked in this question
-    std::int16_t carryasked2 = 0;  // Text16 has been asked in this question
+    void showstep();
+    void questiondone();
+
+    ShortMultiplication machine_;
+    StepBoxes boxes_;
 };
 
 }  // namespace quillory

@@ -7,24 +7,22 @@ namespace quillory {
 using namespace ui;
 using namespace mulscreen;
 
-namespace {
-const OperandLabels operands = {nullptr, "text3", "Text5", "text26", "text2"};
-}
-
-t22::t22() : LongForm(formName, {"mulmenu", &Module1Cells::best2x2, pink, true}, operands, 1) {
-    T22Entries& e = entries_;
-    setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text13", &e.Text13},
-                    {"text10", &e.text10}, {"text4", &e.text4},   {"Text16", &e.Text16}, {"text1", &e.text1},
-                    {"Text14", &e.Text14}, {"text20", &e.text20}, {"text19", &e.text19}, {"Text24", &e.Text24},
-                    {"text18", &e.text18}, {"Text25", &e.Text25}, {"Text21", &e.Text21}});
-}
+t22::t22()
+    : LongForm(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x2, .nextTakesFocus = true},
+               Multiplicand::TwoDigits) {}
 
 FormDesign t22::design() const {
     // Columns: thousands 3480, hundreds 4440, tens 5400, units 6360; a carry box
     // sits in the top right corner of the digit box of the column it goes into.
-    auto digit = [](const char* name, int left, int top) { return digitLabel(name, left, top, 975, 32.25, false); };
-    auto box = [](const char* name, int left, int top, int tab) { return digitBox(name, left, top, 975, 32.25, bold, tab); };
-    auto carry = [](const char* name, int left, int top, int tab) { return carryBox(name, left, top, 375, 14.25, tab); };
+    auto digit = [](const char* name, int left, int top) {
+        return digitLabel(name, left, top, {.side = 975, .points = 32.25});
+    };
+    auto box = [](const char* name, int left, int top, int tab) {
+        return digitBox(name, left, top, {.side = 975, .points = 32.25, .bold = true}, tab);
+    };
+    auto carry = [](const char* name, int left, int top, int tab) {
+        return carryBox(name, left, top, {.side = 375, .points = 14.25}, tab);
+    };
     return screen().font(font("MS Sans Serif", 9.75, bold)).with({
         shape("Shape1").at(1440, 120, 6975, 5655).fill(pink).outline(0x000000, 2),
         line("Line2").from(4440, 1320, 5040, 1920).outline(0x000000, 12),
@@ -41,7 +39,8 @@ FormDesign t22::design() const {
         carry("Text15", 6000, 2280, 1), carry("Text16", 5040, 3240, 6), carry("Text24", 5040, 4320, 11),
         carry("Text25", 4080, 4320, 13),
     })
-        .with(buttons({9360, 240, 2280, 4200, 16, 17, 15}))
+        .with(buttons({.left = 9360, .startTop = 240, .exitTop = 2280, .nextTop = 4200,
+                      .startTab = 16, .exitTab = 17, .nextTab = 15}))
         .with(promptAndClock(240, 6000))
         .with(scoreRow(7200, 1215, 840));
 }

@@ -7,33 +7,25 @@ namespace quillory {
 using namespace ui;
 using namespace mulscreen;
 
-namespace {
-const OperandLabels operands = {"text27", "text3", "Text5", "text26", "text2"};
-}
-
 t32::t32()
     : LongForm(formName,
-               {.menu = "mulmenu", .best = &Module1Cells::best3x2, .boxColour = pink, .nextTakesFocus = true,
-                .nextRule = NextRule::WhileScoreBelowGo},
-               operands, t32step::of(1)) {
-    T32Entries& e = entries_;
-    setAnswerBoxes({{"Text11", &e.Text11}, {"Text15", &e.Text15}, {"Text12", &e.Text12}, {"Text30", &e.Text30},
-                    {"Text13", &e.Text13}, {"Text28", &e.Text28}, {"text10", &e.text10}, {"text4", &e.text4},
-                    {"Text16", &e.Text16}, {"text1", &e.text1},   {"Text31", &e.Text31}, {"Text14", &e.Text14},
-                    {"Text29", &e.Text29}, wide("text20", &e.text20), wide("text19", &e.text19), wide("Text24", &e.Text24),
-                    wide("text18", &e.text18), wide("Text25", &e.Text25), wide("Text21", &e.Text21), wide("Text23", &e.Text23),
-                    wide("Text22", &e.Text22)});
-}
+               {.menu = "mulmenu", .best = &Module1Cells::best3x2, .nextRule = NextRule::WhileScoreBelowGo,
+                .nextTakesFocus = true},
+               Multiplicand::ThreeDigits) {}
 
 FormDesign t32::design() const {
     // Columns: ten thousands 2400, thousands 3360, hundreds 4320, tens 5280, units 6240.
     // Rows: multiplicand 480, multiplier 1440, first partial product 2520,
     // second 3480, sum 4560. A carry box sits in the top right corner of the
     // digit box of the column it goes into. The tab indices follow the boxes' tab order.
-    auto digit = [](const char* name, int left, int top) { return digitLabel(name, left, top, 975, 32.25, false); };
-    auto box = [](const char* name, int left, int top, int tab) { return digitBox(name, left, top, 975, 32.25, bold, tab); };
+    auto digit = [](const char* name, int left, int top) {
+        return digitLabel(name, left, top, {.side = 975, .points = 32.25});
+    };
+    auto box = [](const char* name, int left, int top, int tab) {
+        return digitBox(name, left, top, {.side = 975, .points = 32.25, .bold = true}, tab);
+    };
     auto carry = [](const char* name, int column, int top, int tab) {
-        return carryBox(name, column + 600, top, 375, 12, tab);
+        return carryBox(name, column + 600, top, {.side = 375, .points = 12}, tab);
     };
     return screen().font(font("MS Sans Serif", 9.75, bold)).with({
         shape("Shape1").at(1320, 360, 6975, 5655).fill(pink).outline(0x000000, 2),
@@ -52,7 +44,8 @@ FormDesign t32::design() const {
         box("text19", 5280, 4560, 10), box("text20", 6240, 4560, 11), carry("Text23", 2400, 4560, 14),
         carry("Text25", 3360, 4560, 16), carry("Text24", 4320, 4560, 15),
     })
-        .with(buttons({9360, 480, 2520, 4440, 23, 22, 21}))
+        .with(buttons({.left = 9360, .startTop = 480, .exitTop = 2520, .nextTop = 4440,
+                      .startTab = 23, .exitTab = 22, .nextTab = 21}))
         .with(promptAndClock(240, 6240))
         .with(scoreRow(7440, 1215, 840));
 }

@@ -7,13 +7,16 @@ namespace quillory {
 using namespace ui;
 using namespace mulscreen;
 
-times::times() : ShortForm(formName, &Module1Cells::best3x1, true) {}
+times::times() : ShortForm(formName, &Module1Cells::best3x1, Multiplicand::ThreeDigits) {}
 
 FormDesign times::design() const {
     // Columns: thousands 1920, hundreds 3360, tens 4920, units 6480.
-    auto digit = [](const char* name, int left, int top) { return digitLabel(name, left, top, 1575, 56.25, false); };
-    auto product = [](const char* name, int left, int tab) { return digitBox(name, left, 3720, 1575, 56.25, false, tab); };
-    auto carry = [](const char* name, int left, int tab) { return carryBox(name, left, 3720, 495, 15.75, tab); };
+    constexpr Face digits{.side = 1575, .points = 56.25};
+    auto digit = [&](const char* name, int left, int top) { return digitLabel(name, left, top, digits); };
+    auto product = [&](const char* name, int left, int tab) { return digitBox(name, left, 3720, digits, tab); };
+    auto carry = [](const char* name, int left, int tab) {
+        return carryBox(name, left, 3720, {.side = 495, .points = 15.75}, tab);
+    };
     return screen().with({
         shape("Shape1").at(1320, 120, 6975, 5655).fill(pink).outline(0x000000, 2),
         line("Line2").from(2040, 2400, 3000, 3360).outline(0x000000, 20),
@@ -24,7 +27,8 @@ FormDesign times::design() const {
         // A carry sits in the top right corner of the box of the column it goes into.
         carry("Text16", 4440, 5), carry("Text15", 6000, 4),
     })
-        .with(buttons({9240, 480, 2520, 4560, 8, 7, 6}))
+        .with(buttons({.left = 9240, .startTop = 480, .exitTop = 2520, .nextTop = 4560,
+                      .startTab = 8, .exitTab = 7, .nextTab = 6}))
         .with(promptAndClock(120, 6120))
         .with(scoreRow(7320, 1215));
 }

@@ -114,10 +114,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         label->setAlignment(toQt(d.alignment) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         if (d.elide) label->setElided(true);
-        if (d.border) {
-            label->setFrameStyle(QFrame::Box | QFrame::Plain);
-            label->setLineWidth(1);
-        }
+        label->setBordered(d.border);
         label->setAutoFillBackground(!d.transparent);
         label->clicked = [this] { fireClick(); };
         label->doubleClicked = [this] { fireDblClick(); };
@@ -175,7 +172,7 @@ Control::Control(Form& form, const ControlDesign& d, QWidget* parent)
         timer_ = new QTimer(this);
         timer_->setTimerType(Qt::PreciseTimer);
         timer_->setInterval(interval_);
-        connect(timer_, &QTimer::timeout, this, [this] { fireTimer(); });
+        connect(timer_, &QTimer::timeout, this, [this] { tick(); });
         if (enabled_ && interval_ > 0) timer_->start();
         return;
     case ControlKind::ComboBox: {
@@ -265,6 +262,7 @@ void Control::setEnabled(bool enabled) {
             if (!timer_->isActive()) timer_->start();
         } else {
             timer_->stop();
+            tickOwed_ = false;  // a stopped timer loses the tick a pause held
         }
     }
     if (!enabled) {
@@ -401,6 +399,8 @@ void Control::setLargeChange(int step) {
 void Control::setInterval(int ms) {
     interval_ = ms;
     if (!timer_) return;
+    // A running timer starts its interval afresh and loses the tick a pause held.
+    tickOwed_ = false;
     timer_->setInterval(ms);
     if (ms <= 0) timer_->stop();
     else if (enabled_ && !timer_->isActive()) timer_->start();
@@ -510,6 +510,31 @@ void Control::fireChange() {
 }
 void Control::fireTimer() {
     if (!dead_ && enabled_ && interval_ > 0) run(onTimer, index_, form_);
+}
+
+void Control::tick() {
+    FormRuntime& rt = FormRuntime::get();
+    if (rt.holding()) {
+        tickOwed_ = true;
+        rt.oweTick(*this);
+        return;
+    }
+    tickOwed_ = false;
+    fireTimer();
+}
+
+// A thread that slept through its timer's ticks gets one of them late, and the
+// next an interval after that one: so does a timer that a pause held.
+void Control::lateTick() {
+    if (!tickOwed_) return;  // a tick of its own came first
+    FormRuntime& rt = FormRuntime::get();
+    if (rt.holding()) {
+        rt.oweTick(*this);
+        return;
+    }
+    tickOwed_ = false;
+    if (timer_ && timer_->isActive()) timer_->start();
+    fireTimer();
 }
 
 bool Control::fireKeyPress(int& keyAscii) {

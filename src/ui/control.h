@@ -128,6 +128,11 @@ public:
     bool fireKeyPress(int& keyAscii);
 
 private:
+    friend class FormRuntime;
+    // A tick of the timer: held while a pause holds handlers.
+    void tick();
+    // The tick a pause held, run when events are next handled after it.
+    void lateTick();
     void applyColours();
     void applyFont();
     void dropFocus();
@@ -151,6 +156,7 @@ private:
     bool isDefault_;
     bool isCancel_;
     bool dead_ = false;
+    bool tickOwed_ = false;  // a tick fell due during a pause
     bool settingValue_ = false;
     int group_ = 0;
     bool dragAuto_;

@@ -37,7 +37,9 @@ public:
 
     // Seconds on a monotonic clock.
     virtual double clock() = 0;
-    // Paints the forms as they stand, then waits on the clock without handling events.
+    // Paints the forms as they stand, then waits on the clock with the window
+    // live but no handler running: no tick, and no click, key or close, which
+    // wait for the pause to end.
     virtual void pause(double seconds) = 0;
 
     // Prints an image of a form.

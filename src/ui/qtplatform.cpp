@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEventLoop>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,7 +17,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QThread>
+#include <QTimer>
+
+#include <cmath>
 
 namespace quillory::ui {
 
@@ -119,11 +122,23 @@ double QtPlatform::nextRandom() { return fraction(splitmix(state_)); }
 
 double QtPlatform::clock() { return static_cast<double>(elapsed_.nsecsElapsed()) / 1e9; }
 
-// The screen first shows what the handler set before it paused; then nothing
-// runs, no key, click or tick, until the time has passed.
+// The screen first shows what the handler set before it paused. Then the
+// window stays live, painted when uncovered and answering the window manager,
+// but no handler runs, for no key, click, close or tick, until the time has
+// passed.
 void QtPlatform::pause(double seconds) {
+    const HandlersHeld held;
     for (Form* form : FormRuntime::get().loadedForms()) form->Refresh();
-    if (seconds > 0) QThread::usleep(static_cast<unsigned long>(seconds * 1e6));
+    const double until = clock() + seconds;
+    QEventLoop loop;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (double left = seconds; left > 0; left = until - clock()) {
+        wake.start(static_cast<int>(std::ceil(left * 1000)));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 PrintResult QtPlatform::printImage(const QImage& image) {

@@ -407,29 +407,81 @@ QString InputBox(const QString& prompt, const QString& title) {
 }
 
 namespace {
+// What the pupil does to a window: press, move, type, close.
+bool isInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::Close: return true;
+    default: return false;
+    }
+}
+
 // Eats every kind of input while the queue is emptied.
 class DropInput : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::ContextMenu:
-        case QEvent::Close:
-            event->ignore();
-            return true;
-        default: return QObject::eventFilter(watched, event);
-        }
+        if (!isInput(event->type())) return QObject::eventFilter(watched, event);
+        event->ignore();
+        return true;
     }
 };
+
+// Keeps the input that reaches a window during a pause, to hand it back in its
+// order once the pause is over. The window system keeps its own input queued
+// through the pause; this catches what was posted in the program's own queue.
+class HoldInput : public QObject {
+public:
+    ~HoldInput() override {
+        for (auto& [receiver, event] : held_)
+            if (receiver) QCoreApplication::postEvent(receiver, event.release());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!isInput(event->type())) return QObject::eventFilter(watched, event);
+        held_.emplace_back(watched, event->clone());
+        // Taken: a key or click is not passed on to the parent widgets as well.
+        event->accept();
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
 }  // namespace
+
+void FormRuntime::hold() {
+    if (holding_++ > 0) return;
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        heldInput_ = std::make_unique<HoldInput>();
+        app->installEventFilter(heldInput_.get());
+    }
+}
+
+void FormRuntime::release() {
+    if (--holding_ > 0) return;
+    if (heldInput_) {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(heldInput_.get());
+        heldInput_.reset();  // hands the held input back to the queue
+    }
+    std::vector<QPointer<Control>> owed;
+    owed.swap(owedTicks_);
+    for (const QPointer<Control>& timer : owed)
+        if (timer) QMetaObject::invokeMethod(timer.data(), &Control::lateTick, Qt::QueuedConnection);
+}
+
+void FormRuntime::oweTick(Control& timer) {
+    if (std::find(owedTicks_.begin(), owedTicks_.end(), &timer) == owedTicks_.end()) owedTicks_.emplace_back(&timer);
+}
 
 void dropPendingInput() {
     QCoreApplication* app = QCoreApplication::instance();

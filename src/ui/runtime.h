@@ -184,13 +184,22 @@ public:
     // by the platform, which ends the program; a test platform fails the test.
     void fault(const QString& message);
 
+    // Whether a pause holds every handler (`HandlersHeld`).
+    bool holding() const { return holding_ > 0; }
+
     // Tests: discards every form instance (loaded or not) and starts afresh.
     // Registrations and the shared cells are kept.
     void reset();
 
 private:
     friend class Form;
+    friend class Control;
+    friend class HandlersHeld;
     FormRuntime() = default;
+    // A form timer that fell due while handlers were held.
+    void oweTick(Control& timer);
+    void hold();
+    void release();
     // Deletes an unloaded form's window once no handler is running any more. A
     // handler's message box runs an event loop of its own, and a tick handled
     // there may unload the form whose handler is waiting on the box; Qt would
@@ -205,6 +214,23 @@ private:
     int running_ = 0;  // handlers on the stack, nested ones included
     int handlersOnUnloaded_ = 0;
     std::vector<QPointer<QWidget>> retired_;  // windows of forms unloaded meanwhile
+    int holding_ = 0;
+    std::vector<QPointer<Control>> owedTicks_;
+    std::unique_ptr<QObject> heldInput_;  // keeps the input that comes during a pause
+};
+
+// Held by a platform's pause for as long as it waits with the window live: it
+// is painted and answers the window system, but no handler runs. A form timer
+// that falls due ticks once, late, when events are next handled after the
+// pause, as the timer of a thread that slept would, and an interval later
+// again; clicks, keys and close requests wait for the pause to end, where the
+// caller may drop them (`dropPendingInput`).
+class HandlersHeld {
+public:
+    HandlersHeld() { FormRuntime::get().hold(); }
+    ~HandlersHeld() { FormRuntime::get().release(); }
+    HandlersHeld(const HandlersHeld&) = delete;
+    HandlersHeld& operator=(const HandlersHeld&) = delete;
 };
 
 // The default instance of a form class.

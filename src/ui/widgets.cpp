@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QSvgRenderer>
 #include <QtMath>
+#include <qdrawutil.h>
 #include <cmath>
 
 namespace quillory::ui {
@@ -78,19 +79,50 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     setFont(toQFont(design.fontStyle, design.fontStyle));
 }
 
+bool FormWindow::keepsBackground() const { return !form_.drawing().empty(); }
+
 void FormWindow::drawingChanged() {
+    // The kept picture covers every pixel: Qt need not fill the back colour under it.
+    setAttribute(Qt::WA_OpaquePaintEvent, keepsBackground());
+    if (!keepsBackground()) background_ = QPixmap();
     backgroundStale_ = true;
     update();
 }
 
+void FormWindow::changeEvent(QEvent* event) {
+    // A new back colour (a game colouring its screen) is part of the kept picture.
+    if (event->type() == QEvent::PaletteChange) backgroundStale_ = true;
+    QWidget::changeEvent(event);
+}
+
 void FormWindow::paintEvent(QPaintEvent* event) {
+    if (!keepsBackground()) {
+        // The window's own fill has painted the back colour.
+        if (!picture_.isEmpty()) {
+            QPainter painter(this);
+            paintBackground(painter);
+        }
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
-    if (backgroundStale_ || background_.size() != size() * ratio) {
+    if (background_.size() != size() * ratio) {
         background_ = QPixmap(size() * ratio);
         background_.setDevicePixelRatio(ratio);
-        background_.fill(Qt::transparent);
-        QPainter painter(&background_);
-        paintBackground(painter);
+        backgroundStale_ = true;
+    }
+    if (backgroundStale_) {
+        // Drawn on clear pixels, then laid once on the back colour: drawn
+        // straight on the colour, antialiased edges where shapes overlap
+        // would round a level or two differently.
+        QPixmap drawn(background_.size());
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            paintBackground(painter);
+        }
+        background_.fill(palette().color(QPalette::Window));
+        QPainter(&background_).drawPixmap(0, 0, drawn);
         backgroundStale_ = false;
     }
     QPainter painter(this);
@@ -183,16 +215,28 @@ QString LabelWidget::shownText() const {
     return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width() - 2 * margin());
 }
 
+void LabelWidget::setBordered(bool bordered) {
+    bordered_ = bordered;
+    // Qt's plain frame still lays the caption out (its room and its indent from
+    // the frame); only the frame's colour is painted over.
+    setFrameStyle(bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    setLineWidth(1);
+}
+
 void LabelWidget::paintEvent(QPaintEvent* event) {
     if (!elided_) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                         static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
     }
+    if (!bordered_) return;
+    // Qt's frame takes the text colour: a red-lettered marker lost its edge on red.
+    // Painted over by Qt's own routine, so black covers the same whole pixels at any screen scale.
     QPainter painter(this);
-    drawFrame(&painter);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    painter.drawText(contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
-                     static_cast<int>(alignment()) | Qt::TextSingleLine, shownText());
+    qDrawPlainRect(&painter, frameRect(), Qt::black, lineWidth());
 }
 
 void ListWidget::focusInEvent(QFocusEvent* event) {

@@ -31,16 +31,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Form& form_;
+    // Whether the form keeps its background as a picture: while it has drawing.
+    bool keepsBackground() const;
     void paintBackground(QPainter& painter);
     QString picture_;
     QSize pictureSize_;
-    // The picture and the drawing as last painted, so that a repaint (a timer
-    // moving a scroll bar over a dartboard) only copies pixels.
+    // The back colour, picture and drawing as last painted, so that a repaint
+    // (a timer moving a scroll bar over a dartboard) only copies opaque pixels.
+    // Kept only while the form has drawing: a bare form leaves its back colour
+    // to the window's own fill, and a form with only a picture (the title
+    // screen) paints it straight, as it seldom repaints. Neither holds a
+    // window-sized picture, 1.8 MB for a full-size screen.
     QPixmap background_;
     bool backgroundStale_ = true;
 };
@@ -48,12 +55,15 @@ private:
 // A label: caption, alignment, border, optional transparent back; clickable.
 // An elided label keeps to one line: a caption too wide for it (a long folder
 // path) is shortened in the middle with "…", and the whole caption is its tooltip.
+// Its single border is a one-pixel line in the frame colour, black, whatever
+// the colour of its text.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:
     explicit LabelWidget(QWidget* parent) : QLabel(parent) {}
     void setCaption(const QString& caption);
     void setElided(bool elided);
+    void setBordered(bool bordered);
     // The text as painted.
     QString shownText() const;
     std::function<void()> clicked;
@@ -66,6 +76,7 @@ protected:
 
 private:
     bool elided_ = false;
+    bool bordered_ = false;
 };
 
 // A list box. Taking the focus chooses no row: only a click or a key moving

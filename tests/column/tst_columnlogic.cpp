@@ -1,11 +1,15 @@
-#include "column/additionsteps.h"
-#include "column/partialsteps.h"
+#include "column/columnaddition.h"
+#include "column/columnsubtraction.h"
+#include "column/partialmethod.h"
 #include "column/questions.h"
-#include "column/subtractionsteps.h"
 
 #include "drawscript.h"
+#include "keyresult.h"
 
+#include <QRegularExpression>
 #include <QTest>
+#include <cstring>
+#include <functional>
 #include <random>
 
 using namespace quillory;
@@ -14,6 +18,7 @@ Q_DECLARE_METATYPE(std::vector<quillory::PartialBox>)
 
 namespace {
 
+using test::resultName;
 using test::ScriptedDraws;
 
 // Uniform fractions from a seeded generator, as fresh draws.
@@ -38,6 +43,73 @@ QStringList spelled(const std::vector<PartialBox>& boxes) {
     return out;
 }
 
+const StepView& stepOf(const StepView& v) { return v; }
+const StepView& stepOf(const SubtractionView& v) { return v.step; }
+const StepView& stepOf(const PartialView& v) { return v.step; }
+
+QString named(BoxId box) {
+    return box.index < 0 ? QString::fromUtf8(box.name) : QString::fromUtf8(box.name) + QString::number(box.index);
+}
+
+// Works the moves on a machine whose question is set:
+//   box=text [result]   Enter with `text` in `box`; the result is right unless
+//                       named (wrong, finished, cleared, typed). A right, wrong
+//                       or finished entry must be made in the box to fill.
+//                       A box is "Text11", or an array member "answers5".
+//   box~text [result]   a key other than Enter (typed unless named)
+//   shows [box...]      the box to fill, open, then exactly the other boxes
+//                       shown; "shows" alone: no box to fill
+//   held box [box...]   the same with the box to fill held closed
+//   prompt text         the prompt line
+// Any other move goes to `own`, which says whether it knew it.
+template <class Machine>
+void work(Machine& m, const QStringList& moves, const std::function<bool(const QString&)>& own = {}) {
+    for (const QString& move : moves) {
+        const StepView view = stepOf(m.view());
+        const QStringList words = move.split(u' ', Qt::SkipEmptyParts);
+        if (words.value(0) == u"shows" || words.value(0) == u"held") {
+            QStringList shown;
+            for (const BoxId& b : view.shown) shown << named(b);
+            shown.sort();
+            QStringList wanted = words.mid(2);
+            wanted.sort();
+            QCOMPARE(view.active ? named(view.active) : QString(), words.value(1));
+            QCOMPARE(shown, wanted);
+            QVERIFY2(view.hold == (words[0] == u"held"), qPrintable(move));
+            continue;
+        }
+        if (words.value(0) == u"prompt") {
+            QCOMPARE(view.prompt, move.section(u' ', 1));
+            continue;
+        }
+        static const QRegularExpression entry(QStringLiteral("^([A-Za-z]+)([0-9]*)([=~])(.*)$"));
+        const QRegularExpressionMatch e = entry.match(move);
+        if (!e.hasMatch()) {
+            QVERIFY2(own && own(move), qPrintable("a move the walk does not know: " + move));
+            if (QTest::currentTestFailed()) return;
+            continue;
+        }
+        const bool enter = e.captured(3) == u"=";
+        QString text = e.captured(4);
+        QString expected = enter ? QStringLiteral("right") : QStringLiteral("typed");
+        for (const char* result : {"wrong", "finished", "cleared", "typed"})
+            if (text.endsWith(QStringLiteral(" %1").arg(QLatin1String(result)))) {
+                expected = QLatin1String(result);
+                text.chop(qsizetype(std::strlen(result)) + 1);
+            }
+        // Only the arrays are named with their index; Text11 is a name of its own.
+        const bool array = e.captured(1).startsWith(QStringLiteral("answer"));
+        const QByteArray name = (array ? e.captured(1) : e.captured(1) + e.captured(2)).toUtf8();
+        const BoxId box(name.constData(), array ? e.captured(2).toInt() : -1);
+        if (expected == u"right" || expected == u"wrong" || expected == u"finished")
+            QVERIFY2(view.active == box,
+                     qPrintable(move + " but the box to fill is " + (view.active ? named(view.active) : "none")));
+        const KeyResult r = m.key(box, text, enter);
+        QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
 }  // namespace
 
 class TestColumnLogic : public QObject {
@@ -46,13 +118,15 @@ private Q_SLOTS:
     void drawsReachEveryDigitAndNoFurther();
     void randomDrawsKeepTheirInvariants();
     void partialDifferenceRedrawsEqualDigitsUntilTheyDiffer();
-    void additionStepsRightAnswers_data();
-    void additionStepsRightAnswers();
-    void additionWrongEntries_data();
-    void additionWrongEntries();
-    void subtractionNegativeEntriesAreWrong();
+    void additionWalk_data();
+    void additionWalk();
+    void subtractionWalk_data();
+    void subtractionWalk();
     void partialBoxOrder_data();
     void partialBoxOrder();
+    void partialWalk_data();
+    void partialWalk();
+    void aCopiedMachineGoesOnByItself();
 };
 
 void TestColumnLogic::drawsReachEveryDigitAndNoFurther() {
@@ -114,79 +188,145 @@ void TestColumnLogic::partialDifferenceRedrawsEqualDigitsUntilTheyDiffer() {
     QVERIFY(!s.overrun);
 }
 
-void TestColumnLogic::additionStepsRightAnswers_data() {
+void TestColumnLogic::additionWalk_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("third");
-    QTest::addColumn<QList<int>>("entries");  // the right entry of each step asked, in turn
-    QTest::addColumn<QList<int>>("steps");
-    QTest::newRow("100+100+100 no carry") << 100 << 100 << 100 << QList<int>{0, 0, 3} << QList<int>{1, 3, 5};
-    QTest::newRow("999+999+999 every step") << 999 << 999 << 999 << QList<int>{7, 2, 9, 2, 9, 2}
-                                           << QList<int>{1, 2, 3, 4, 5, 6};
-    QTest::newRow("units exactly 10") << 145 << 125 << 100 << QList<int>{0, 1, 7, 3} << QList<int>{1, 2, 3, 5};
-    QTest::newRow("carry makes the tens 10") << 155 << 145 << 100 << QList<int>{0, 1, 0, 1, 4}
-                                            << QList<int>{1, 2, 3, 4, 5};
-    QTest::newRow("total reaches 1000 without carries") << 500 << 400 << 100 << QList<int>{0, 0, 0, 1}
-                                                       << QList<int>{1, 3, 5, 6};
+    QTest::addColumn<QStringList>("moves");  // work() above
+    QTest::newRow("100+100+100 no carry, no thousands") << 100 << 100 << 100
+        << QStringList{"shows Text11", "prompt Enter the units.", "Text11=0", "shows Text12 Text11",
+                       "prompt Enter the tens.", "Text12=0", "shows Text13 Text11 Text12", "prompt Enter the hundreds.",
+                       "Text13=3 finished", "shows"};
+    QTest::newRow("999+999+999 every step") << 999 << 999 << 999
+        << QStringList{"Text11=7", "shows Text15 Text11", "prompt Enter the number to carry.", "Text15=2",
+                       "shows Text12 Text11 Text15", "Text12=9", "shows Text16 Text11 Text12 Text15", "Text16=2",
+                       "shows Text13 Text11 Text12 Text15 Text16", "Text13=9",
+                       "shows Text14 Text11 Text12 Text13 Text15 Text16", "prompt Enter the thousands.",
+                       "Text14=2 finished"};
+    QTest::newRow("units exactly 10: a carry of 0 is wrong") << 145 << 125 << 100
+        << QStringList{"Text11=0", "Text15=0 wrong", "Text15=1", "Text12=7", "shows Text13 Text11 Text12 Text15",
+                       "Text13=3 finished"};
+    QTest::newRow("carry makes the tens 10") << 155 << 145 << 100
+        << QStringList{"Text11=0", "Text15=1", "Text12=0", "Text16=1", "Text13=4 finished"};
+    QTest::newRow("total reaches 1000 without carries") << 500 << 400 << 100
+        << QStringList{"Text11=0", "Text12=0", "Text13=1 wrong", "Text13=0", "shows Text14 Text11 Text12 Text13",
+                       "Text14=1 finished"};
+    QTest::newRow("wrong units and carries, none wrapped") << 999 << 999 << 999
+        << QStringList{"Text11=17 wrong", "Text11=-3 wrong", "Text11=7", "Text15=0 wrong", "Text15=3 wrong",
+                       // In 16-bit arithmetic ten times -32766 wraps round to 20, which would pass for a carry of 2.
+                       "Text15=-32766 wrong", "Text15=32767 wrong", "shows Text15 Text11", "Text15=2"};
+    // Too large for its 16-bit entry: it can never be right, so it is a wrong entry.
+    QTest::newRow("40000 and 65538 are wrong entries") << 199 << 199 << 199
+        << QStringList{"Text11=40000 wrong", "Text11=7", "Text15=65538 wrong", "Text15=2"};
+    QTest::newRow("the key filter: plain numbers only") << 101 << 101 << 100
+        << QStringList{"Text11~5x cleared", "Text11=5x cleared", "Text11=00 cleared", "Text11=007 cleared",
+                       "Text11= 5 cleared", "Text11=5  cleared", "Text11= cleared", "Text11~5", "Text11~- cleared",
+                       "shows Text11", "Text11=2.51 wrong", "Text11=2.5", "shows Text12 Text11"};
+    QTest::newRow("halves go to the even number: 1.5 is 2") << 101 << 101 << 100 << QStringList{"Text11=1.5"};
 }
 
-void TestColumnLogic::additionStepsRightAnswers() {
+void TestColumnLogic::additionWalk() {
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(int, third);
-    QFETCH(QList<int>, entries);
-    QFETCH(QList<int>, steps);
-    const ThreeNumbers q = sum(first, second, third);
-    AdditionEntries e;
-    std::int16_t* box[] = {nullptr, &e.typedunits, &e.carry1, &e.typedtens, &e.carry2, &e.typedhundreds, &e.typedthousands};
-    int step = 1;
-    QList<int> asked;
-    for (int i = 0; i < entries.size(); ++i) {
-        asked << step;
-        *box[step] = static_cast<std::int16_t>(entries[i]);
-        const StepMark mark = markAdditionStep(q, e, step);
-        QVERIFY2(mark.right(), qPrintable(QStringLiteral("step %1").arg(step)));
-        if (i + 1 == entries.size()) QCOMPARE(mark, StepMark::finished());
-        else step = mark.next;
-    }
-    QCOMPARE(asked, steps);
+    QFETCH(QStringList, moves);
+    ColumnAddition m;
+    QVERIFY(!m.view().active);
+    QCOMPARE(m.key("Text11", QStringLiteral("7"), true), KeyResult::Typed);  // no question yet
+    m.ask(ThreeNumbers::of(first, second, third));
+    QCOMPARE(m.step(), 1);
+    work(m, moves);
 }
 
-void TestColumnLogic::additionWrongEntries_data() {
-    QTest::addColumn<int>("step");
-    QTest::addColumn<int>("units");
-    QTest::addColumn<int>("carry");
-    // 999+999+999: units 7, then the carry 2.
-    QTest::newRow("carry 0 where 2 is due") << 2 << 7 << 0;
-    QTest::newRow("carry 3") << 2 << 7 << 3;
-    // In 16-bit arithmetic ten times -32766 wraps round to 20, which would pass for a carry of 2.
-    QTest::newRow("carry -32766 is not wrapped to 2") << 2 << 7 << -32766;
-    QTest::newRow("carry 32767") << 2 << 7 << 32767;
-    QTest::newRow("units 17") << 1 << 17 << 0;
-    QTest::newRow("units -3") << 1 << -3 << 0;
+void TestColumnLogic::subtractionWalk_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    // work() above, and: "tens: ten" clicks the top tens digit and names what it
+    // did (nothing, ten, ten after hundred), "hundreds: into short tens" the top
+    // hundreds digit (nothing, into empty tens, into short tens); "marks ..."
+    // names exactly the exchange marks shown, with their captions where given;
+    // "close" puts the question away as a screen shown again does.
+    QTest::addColumn<QStringList>("moves");
+    QTest::newRow("587-123 no exchange") << 587 << 123
+        << QStringList{"shows Text11", "prompt Enter the units.", "Text11=4", "shows Text12 Text11",
+                       "prompt Enter the tens.", "Text12=6", "shows Text13 Text11 Text12", "prompt Enter the hundreds.",
+                       "Text13=4 finished", "shows", "marks"};
+    QTest::newRow("582-127 exchange a ten") << 582 << 127
+        << QStringList{"held Text11", "prompt Enter the units.", "tens: ten", "marks reducedTens=7 unitsOne",
+                       "shows Text11", "Text11=4 wrong", "Text11=5", "Text12=5", "Text13=4 finished",
+                       "marks reducedTens=7 unitsOne"};
+    QTest::newRow("527-183 exchange a hundred") << 527 << 183
+        << QStringList{"Text11=4", "held Text12 Text11", "tens: nothing", "hundreds: into short tens",
+                       "marks reducedHundreds=4 tensOne=1", "shows Text12 Text11", "Text12=4", "hundreds: nothing",
+                       "Text13=3 finished"};
+    QTest::newRow("522-189 a ten, then a hundred") << 522 << 189
+        << QStringList{"held Text11", "tens: ten", "marks reducedTens=1 unitsOne", "Text11=3", "held Text12 Text11",
+                       "hundreds: into short tens", "marks reducedTens=1 unitsOne reducedHundreds=4 reducedTensOne=1",
+                       "Text12=3", "Text13=3 finished"};
+    QTest::newRow("502-137 hundred first, then ten") << 502 << 137
+        << QStringList{"held Text11", "tens: nothing", "marks", "hundreds: into empty tens",
+                       "marks reducedHundreds=4 tensOne=1", "held Text11", "tens: ten after hundred",
+                       "marks reducedHundreds=4 reducedTens=9 unitsOne", "Text11=5", "shows Text12 Text11", "Text12=6",
+                       "Text13=3 finished"};
+    QTest::newRow("301-298 the hundreds take 0, never a negative number") << 301 << 298
+        << QStringList{"hundreds: into empty tens", "tens: ten after hundred", "Text11=3", "Text12=0",
+                       "Text13=-1 wrong", "Text13=32767 wrong", "Text13=0 finished",
+                       "marks reducedHundreds=2 reducedTens=9 unitsOne"};
+    QTest::newRow("a second click on the tens repeats the exchange") << 582 << 127
+        << QStringList{"tens: ten", "tens: ten", "marks reducedTens=7 unitsOne", "Text11=5", "Text12=5",
+                       "Text13=4 finished"};
+    QTest::newRow("negative and too large entries are wrong") << 587 << 123
+        << QStringList{"Text11=40000 wrong", "Text11=4", "Text12=-6 wrong", "Text12=6", "Text13=4 finished"};
+    QTest::newRow("clicks with no exchange due do nothing") << 587 << 123
+        << QStringList{"tens: nothing", "hundreds: nothing", "Text11=4", "tens: nothing", "hundreds: nothing",
+                       "Text12=6", "tens: nothing", "hundreds: nothing", "Text13=4 finished", "tens: nothing",
+                       "hundreds: nothing", "marks"};
+    QTest::newRow("a closed question takes no click") << 502 << 137
+        << QStringList{"close", "tens: nothing", "hundreds: nothing", "shows", "marks"};
 }
 
-void TestColumnLogic::additionWrongEntries() {
-    QFETCH(int, step);
-    QFETCH(int, units);
-    QFETCH(int, carry);
-    AdditionEntries e;
-    e.typedunits = static_cast<std::int16_t>(units);
-    e.carry1 = static_cast<std::int16_t>(carry);
-    QCOMPARE(markAdditionStep(sum(999, 999, 999), e, step), StepMark::wrong());
-}
-
-void TestColumnLogic::subtractionNegativeEntriesAreWrong() {
-    // 301 - 298 = 3 with both exchanges made: the hundreds take 0, never a negative number.
-    const TwoNumbers q = subtraction(301, 298);
-    const Exchanges x{1, 1};
-    SubtractionEntries e{3, 0, -1};
-    QCOMPARE(markSubtractionStep(q, x, e, 3), StepMark::wrong());
-    e.typedhundreds = 0;
-    QCOMPARE(markSubtractionStep(q, x, e, 3), StepMark::finished());
-    // A hundreds digit far beyond 16 bits when multiplied by 100 is simply wrong.
-    e.typedhundreds = 32767;
-    QCOMPARE(markSubtractionStep(q, x, e, 3), StepMark::wrong());
+void TestColumnLogic::subtractionWalk() {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(QStringList, moves);
+    ColumnSubtraction m;
+    QCOMPARE(m.clickHundreds(), HundredsClick::Nothing);  // no question yet
+    m.ask(TwoNumbers::of(top, bottom));
+    const auto own = [&m](const QString& move) {
+        const QString what = move.section(u' ', 1);
+        if (move.startsWith(QStringLiteral("tens: "))) {
+            const TensClick click = m.clickTens();
+            const char* did = click == TensClick::ExchangeTen ? "ten"
+                              : click == TensClick::ExchangeTenAfterHundred ? "ten after hundred" : "nothing";
+            return QTest::qCompare(QString::fromUtf8(did), what, "click", "wanted", __FILE__, __LINE__);
+        }
+        if (move.startsWith(QStringLiteral("hundreds: "))) {
+            const HundredsClick click = m.clickHundreds();
+            const char* did = click == HundredsClick::IntoEmptyTens ? "into empty tens"
+                              : click == HundredsClick::IntoShortTens ? "into short tens" : "nothing";
+            return QTest::qCompare(QString::fromUtf8(did), what, "click", "wanted", __FILE__, __LINE__);
+        }
+        if (move == u"close") {
+            m.close();
+            return true;
+        }
+        if (move.section(u' ', 0, 0) != u"marks") return false;
+        const SubtractionView v = m.view();
+        const std::pair<const char*, ExchangeMark> marks[] = {
+            {"reducedHundreds", v.reducedHundreds}, {"reducedTens", v.reducedTens}, {"tensOne", v.tensOne},
+            {"reducedTensOne", v.reducedTensOne}, {"unitsOne", v.unitsOne}};
+        QStringList shown;
+        for (const auto& [name, mark] : marks)
+            if (mark.shown) shown << QStringLiteral("%1=%2").arg(QLatin1String(name), mark.caption);
+        QStringList wanted = move.split(u' ', Qt::SkipEmptyParts).mid(1);
+        // "unitsOne" alone: a "1"
+        for (QString& w : wanted)
+            if (!w.contains(u'=')) w += QStringLiteral("=1");
+        shown.sort();
+        wanted.sort();
+        return QTest::qCompare(shown, wanted, "marks", "wanted", __FILE__, __LINE__);
+    };
+    work(m, moves, own);
 }
 
 void TestColumnLogic::partialBoxOrder_data() {
@@ -210,6 +350,74 @@ void TestColumnLogic::partialBoxOrder() {
     QFETCH(std::vector<PartialBox>, boxes);
     QFETCH(QStringList, order);
     QCOMPARE(spelled(boxes), order);
+}
+
+void TestColumnLogic::partialWalk_data() {
+    QTest::addColumn<QList<int>>("numbers");  // three to add, or two to take one from the other
+    QTest::addColumn<QStringList>("moves");   // work() above, and "column 1": the tens are worked
+    QTest::newRow("999+999+999 every box") << QList<int>{999, 999, 999}
+        << QStringList{"column 0", "prompt Add the hundreds.", "shows answers0", "answers0=2", "answers1=7",
+                       "answers2=0", "answers3=0", "column 1", "prompt Add the tens.", "answers4=2", "answers5=7",
+                       "answers6=0", "column 2", "prompt Add the units.", "answers7=2", "answers8=7", "column -1",
+                       "prompt Calculate the answer to the question.", "answerbox0=2", "answerbox1=9", "answerbox2=9",
+                       "answerbox3=7 finished", "shows", "column -1"};
+    QTest::newRow("100+100+100 no leading boxes") << QList<int>{100, 100, 100}
+        << QStringList{"answers1=3", "answers2=0", "answers3=0", "answers5=0", "answers6=0", "answers8=0",
+                       "answerbox1=3", "answerbox2=0", "answerbox3=0 finished"};
+    QTest::newRow("400+700+600 hundreds 17, wrong 17 in one box") << QList<int>{400, 700, 600}
+        << QStringList{"answers0=17 wrong", "answers0=1", "answers1=7", "answers2=0", "answers3=0", "answers5=0",
+                       "answers6=0", "answers8=0", "answerbox0=1", "answerbox1=7", "answerbox2=0",
+                       "answerbox3=0 finished"};
+    QTest::newRow("523-278 negative partial differences") << QList<int>{523, 278}
+        << QStringList{"prompt Subtract the hundreds.", "answers1=3", "answers2=0", "answers3=0",
+                       "prompt Subtract the tens.", "answers5=5 wrong", "answers5=-5", "answers6=0",
+                       "prompt Subtract the units.", "answers8=-05", "answerbox0=2", "answerbox1=4",
+                       "answerbox2=5 finished"};
+    QTest::newRow("300-299 only the units of the answer") << QList<int>{300, 299}
+        << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
+                       "answerbox2=1 finished"};
+    QTest::newRow("512-487 answer from the tens") << QList<int>{512, 487}
+        << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-7", "answers6=0", "answers8=-5",
+                       "answerbox1=2", "answerbox2=5 finished"};
+    // 823 - 178: answers1 expects 7.
+    QTest::newRow("only Enter is judged, the value itself compared") << QList<int>{823, 178}
+        << QStringList{"answers1~07", "answers1~7", "answers1=07 cleared", "answers1=+7 cleared",
+                       "answers1=7.0 cleared", "answers1=7  cleared", "answers1=7a cleared", "answers1=00 cleared",
+                       "answers1=-0 cleared", "answers1= cleared", "answers1=7.5 wrong", "answers1=-7 wrong",
+                       "answers1=99999999 wrong", "answerbox2=5 typed", "shows answers1", "answers1=7"};
+}
+
+void TestColumnLogic::partialWalk() {
+    QFETCH(QList<int>, numbers);
+    QFETCH(QStringList, moves);
+    const bool sums = numbers.size() == 3;
+    PartialMethod m(sums ? PartialMethod::Kind::Sums : PartialMethod::Kind::Differences);
+    QVERIFY(!m.view().step.active);
+    m.ask(sums ? partialSumBoxes(sum(numbers[0], numbers[1], numbers[2]))
+               : partialDifferenceBoxes(subtraction(numbers[0], numbers[1])));
+    // Every box the question asks is a box of its screen.
+    for (const PartialBox& b : m.order()) {
+        const std::vector<BoxId>& boxes = m.answerBoxes();
+        QVERIFY(std::find(boxes.begin(), boxes.end(), boxOf(b)) != boxes.end());
+    }
+    work(m, moves, [&m](const QString& move) {
+        if (!move.startsWith(QStringLiteral("column "))) return false;
+        return QTest::qCompare(m.view().column, move.mid(7).toInt(), "column", "wanted", __FILE__, __LINE__);
+    });
+}
+
+// A machine is a value: a copy taken mid-question goes on by itself.
+void TestColumnLogic::aCopiedMachineGoesOnByItself() {
+    ColumnSubtraction m;
+    m.ask(subtraction(582, 127));
+    ColumnSubtraction exchanged = m;
+    QCOMPARE(exchanged.clickTens(), TensClick::ExchangeTen);
+    QVERIFY(m.view().step.hold);
+    QVERIFY(!exchanged.view().step.hold);
+    QCOMPARE(m.key("Text11", QStringLiteral("5"), true), KeyResult::Wrong);
+    QCOMPARE(exchanged.key("Text11", QStringLiteral("5"), true), KeyResult::Right);
+    QCOMPARE(m.step(), 1);
+    QCOMPARE(exchanged.step(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestColumnLogic)

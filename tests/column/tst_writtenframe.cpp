@@ -89,7 +89,7 @@ void TestWrittenFrame::keyFilterRunsBeforeEveryKey() {
     test::typeInto(box, keys);
     if (enter) test::pressEnter(box);
     QCOMPARE(box.text(), after);
-    QCOMPARE(f.currentStep(), step);
+    QCOMPARE(f.addition().step(), step);
     QCOMPARE(f.c("time").caption(), time);
     QCOMPARE(platform().beeps, step == 1 ? 0 : 1);
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
@@ -187,8 +187,8 @@ void TestWrittenFrame::fifthQuestionEndsTheGo() {
     QVERIFY(f.c("Timer1").enabled());
     QVERIFY(!f.c("Command11").enabled());
     QVERIFY(!f.c("Command10").visible());
-    QCOMPARE(f.currentStep(), 1);
-    QVERIFY(!f.questionFinished());
+    QCOMPARE(f.addition().step(), 1);
+    QVERIFY(!f.addition().finished());
     QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter the units."));
     QVERIFY(f.c("Text11").enabled() && f.c("Text11").hasFocus());
     QCOMPARE(f.c("Text11").text(), QString());

@@ -1,6 +1,7 @@
 #include "divide/divisionquestion.h"
 #include "divide/shortdivision.h"
 #include "drawscript.h"
+#include "keyresult.h"
 
 #include <QTest>
 #include <array>
@@ -13,6 +14,8 @@ Q_DECLARE_METATYPE(quillory::DivStep)
 
 namespace {
 
+using test::resultName;
+
 DivisionQuestion question(int dividend, int divisor) {
     return {dividend / 100, dividend / 10 % 10, dividend % 10, divisor};
 }
@@ -23,18 +26,6 @@ QStringList setOut(const DivisionQuestion& q) {
             QStringLiteral("text3=%1").arg(q.tens), QStringLiteral("Text5=%1").arg(q.units)};
 }
 
-const char* resultName(KeyResult r) {
-    switch (r) {
-    case KeyResult::Cleared: return "cleared";
-    case KeyResult::Typed: return "typed";
-    case KeyResult::Right: return "right";
-    case KeyResult::Wrong: return "wrong";
-    case KeyResult::NotMarked: return "not marked";
-    case KeyResult::Finished: return "finished";
-    }
-    return "?";
-}
-
 // Works the moves: "Text11=0" is a right entry into the box that must be the
 // one to fill; a suffix names another result: "Text11=3 wrong",
 // "text20=0 not marked", "Text11=00 cleared", "Text13=8 finished".
@@ -43,16 +34,17 @@ void work(ShortDivision& m, const QStringList& moves) {
         const QString entry = move.section(u' ', 0, 0);
         const QString expected = move.contains(u' ') ? move.section(u' ', 1) : QStringLiteral("right");
         const QByteArray box = entry.section(u'=', 0, 0).toUtf8();
-        QVERIFY2(m.view().active && box == m.view().active,
-                 qPrintable(move + " but the box to fill is " + QString::fromUtf8(m.view().active)));
+        const BoxId active = m.view().step.active;
+        QVERIFY2(active && box == active.name,
+                 qPrintable(move + " but the box to fill is " + QString::fromUtf8(active.name)));
         const KeyResult r = m.key(box.constData(), entry.section(u'=', 1), true);
         QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
     }
 }
 
-QStringList sorted(std::vector<const char*> boxes) {
+QStringList sorted(const std::vector<BoxId>& boxes) {
     QStringList out;
-    for (const char* b : boxes) out << QString::fromUtf8(b);
+    for (const BoxId& b : boxes) out << QString::fromUtf8(b.name);
     out.sort();
     return out;
 }
@@ -263,14 +255,15 @@ void TestDivideLogic::stepView() {
     ShortDivision m(finish);
     m.ask(q);
     work(m, moves);
-    const StepView v = m.view();
-    QCOMPARE(QString::fromUtf8(v.active), active);
+    const DivisionView view = m.view();
+    const StepView& v = view.step;
+    QCOMPARE(QString::fromUtf8(v.active.name), active);
     if (m.step() < DivStep::SetDivisor) shown << "text2" << "text1" << "text3" << "Text5";
     shown.sort();
     QCOMPARE(sorted(v.shown), shown);
     QCOMPARE(v.prompt, prompt);
-    QCOMPARE(v.finishMark, mark);
-    QCOMPARE(v.zeros, zeros);
+    QCOMPARE(view.finishMark, mark);
+    QCOMPARE(view.zeros, zeros);
 }
 
 void TestDivideLogic::secondCarryBoxBelongsToOneQuestion() {
@@ -281,8 +274,8 @@ void TestDivideLogic::secondCarryBoxBelongsToOneQuestion() {
     m.ask(question(126, 4));
     QCOMPARE(m.entries().carry2, std::int16_t(0));
     work(m, setOut(question(126, 4)) + QStringList{"Text11=0", "Text15=1", "Text12=3", "Text13=1", "Text24=2", "Text14=5"});
-    QVERIFY(!sorted(m.view().shown).contains("Text23"));
-    QVERIFY(!sorted(m.view().shown).contains("Text16"));
+    QVERIFY(!sorted(m.view().step.shown).contains("Text23"));
+    QVERIFY(!sorted(m.view().step.shown).contains("Text16"));
 }
 
 void TestDivideLogic::entries_data() {

@@ -3,7 +3,8 @@
 // walked through the real boxes, each move checked as the pupil meets it.
 
 #include "fixture.h"
-#include "grid/sumscreen.h"
+#include "grid/gridscreen.h"
+#include "grid/latticescreen.h"
 #include "moves.h"
 
 #include <QApplication>
@@ -15,6 +16,17 @@ inline Operands operands(int first, int second) {
 }
 
 inline bool isLattice(const ui::Form& f) { return f.name().startsWith(QLatin1String("italian")); }
+
+// Sets the question on a grid or lattice form, as START and NEXT do once they have drawn it.
+inline void setQuestion(ui::Form& f, const Operands& q) {
+    if (auto* grid = dynamic_cast<GridScreen*>(&f)) grid->ask(q);
+    else dynamic_cast<LatticeScreen&>(f).ask(q);
+}
+
+inline const SumTable& sumTable(const ui::Form& f) {
+    if (auto* grid = dynamic_cast<const GridScreen*>(&f)) return grid->table();
+    return dynamic_cast<const LatticeScreen&>(f).table();
+}
 
 // A box as the moves name it: "q2" question(2), "a11" answers(11), "t4"
 // answerbox(4), and "t" the grid forms' single answer box.
@@ -84,11 +96,11 @@ inline void play(ui::Form& f, ScriptedPlatform& p, const QString& moves) {
 }
 
 // Opens the form, clicks START, and sets the question.
-inline SumScreen& begin(const QString& name, const Operands& q) {
-    auto& f = static_cast<SumScreen&>(*ui::FormRuntime::get().form(name));
+inline ui::Form& begin(const QString& name, const Operands& q) {
+    ui::Form& f = *ui::FormRuntime::get().form(name);
     f.Show();
     click(f.c("Command1"));
-    f.ask(q);
+    setQuestion(f, q);
     return f;
 }
 

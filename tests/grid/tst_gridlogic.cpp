@@ -7,6 +7,8 @@
 #include "moves.h"
 
 #include <QTest>
+#include <array>
+#include <cstring>
 #include <set>
 
 using namespace quillory;
@@ -27,25 +29,74 @@ Operands operands(int first, int second) {
     return {first / 100, first / 10 % 10, first % 10, second / 10, second % 10};
 }
 
-QString boxName(const SumBox& b) {
-    const char* array = b.array == SumBox::Array::question ? "q" : b.array == SumBox::Array::answers ? "a" : "t";
-    return b.index < 0 ? QString::fromUtf8(array) : QStringLiteral("%1%2").arg(QString::fromUtf8(array)).arg(b.index);
+// A box as the moves name it: "q1" question(1), "a11" answers(11), "t4"
+// answerbox(4) and "t" the grid forms' single answer box.
+QString boxName(BoxId b) {
+    if (!b) return QStringLiteral("none");
+    const auto in = [b](const char* array) { return std::strcmp(b.name, array) == 0; };
+    const QString array = in(sumarrays::heads)   ? QStringLiteral("q")
+                          : in(sumarrays::cells) ? QStringLiteral("a")
+                                                 : QStringLiteral("t");
+    return b.index < 0 ? array : array + QString::number(b.index);
 }
 
-// Walks a question: "q1=30" is 30 typed into question(1) and right, "q1=3!"
-// wrong; the last right entry must finish the question and no other may.
-template <class Engine>
-void walk(Engine& engine, const QString& moves) {
+BoxId boxId(const QString& name) {
+    const char* array = name.startsWith(u'q')   ? sumarrays::heads
+                        : name.startsWith(u'a') ? sumarrays::cells
+                                                : sumarrays::answer;
+    return name.size() == 1 ? BoxId{array} : BoxId{array, name.mid(1).toInt()};
+}
+
+QString promptFor(const QString& box) {
+    if (box.startsWith(u'q')) return QStringLiteral("Set out the question.");
+    if (box.startsWith(u'a')) return QStringLiteral("Work out the answers in the grid.");
+    return QStringLiteral("Work out the answer to the question.");
+}
+
+StepView stepOf(const GridSum& m) { return m.view(); }
+StepView stepOf(const LatticeSum& m) { return m.view().step; }
+
+// The number typed into the box to fill, with Enter.
+template <class Machine>
+KeyResult enterNumber(Machine& m, int value) {
+    return m.key(stepOf(m).active, QString::number(value), true);
+}
+
+// Walks a question: "q1=30" is 30 typed into question(1), the box to fill,
+// and right; "q1=3!" is wrong; "q1=03?" is cleared unmarked, at a key and at
+// Enter alike; "a12=28~" is Enter in a box that is not the one to fill, which
+// marks nothing. Before each entry the prompt is its phase's and any other key
+// is typed; the last right entry must finish the question and no other may.
+// Before the question is asked and once it is done no box is to fill and
+// Enter marks nothing.
+template <class Machine>
+void walk(Machine& m, const Operands& q, const QString& moves) {
     const QList<test::Move> list = test::parseMoves(moves);
+    QVERIFY(!stepOf(m).active);
+    QCOMPARE(m.key(boxId(list.front().box), QStringLiteral("1"), true), KeyResult::Typed);
+    m.ask(q);
     for (qsizetype k = 0; k < list.size(); ++k) {
-        const test::Move& m = list[k];
-        QCOMPARE(boxName(engine.current()), m.box);
-        const SumMark mark = engine.enter(m.value.toDouble());
-        const bool last = k == list.size() - 1;
-        const SumMark wanted = m.wrong ? SumMark::wrong : last ? SumMark::finished : SumMark::right;
-        if (mark != wanted) QFAIL(qPrintable(QStringLiteral("%1 at move %2").arg(m.written).arg(k + 1)));
+        const test::Move& move = list[k];
+        const bool cleared = move.value.endsWith(u'?'), elsewhere = move.value.endsWith(u'~');
+        const QString text = cleared || elsewhere ? move.value.chopped(1) : move.value;
+        const QString where = move.written + QStringLiteral(" (move %1)").arg(k + 1);
+        const StepView v = stepOf(m);
+        if (elsewhere) QVERIFY2(boxName(v.active) != move.box, qPrintable(where));
+        else QVERIFY2(boxName(v.active) == move.box,
+                      qPrintable(where + " but the box to fill is " + boxName(v.active)));
+        QCOMPARE(v.prompt, promptFor(boxName(v.active)));
+        const BoxId box = boxId(move.box);
+        QCOMPARE(m.key(box, text, false), cleared ? KeyResult::Cleared : KeyResult::Typed);
+        const KeyResult wanted = cleared ? KeyResult::Cleared
+                                 : elsewhere ? KeyResult::Typed
+                                 : move.wrong ? KeyResult::Wrong
+                                 : k == list.size() - 1 ? KeyResult::Finished
+                                                        : KeyResult::Right;
+        if (m.key(box, text, true) != wanted) QFAIL(qPrintable(where));
     }
-    QCOMPARE(engine.phase(), SumPhase::done);
+    QCOMPARE(m.phase(), SumPhase::done);
+    QVERIFY(!stepOf(m).active);
+    QCOMPARE(m.key(boxId(list.back().box), list.back().value, true), KeyResult::Typed);
 }
 
 }  // namespace
@@ -125,6 +176,9 @@ void TestGridLogic::gridQuestions_data() {
     QTest::newRow("33x33 both set-outs the same") << "grid22" << 33 << 33 << "q1=30 q2=3 q10=30 q20=3 a11=900 a12=90 a21=90 a22=9 t=1089";
     QTest::newRow("34x7 the answer box takes the product only")
         << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210 a12=28 t=248! t=238";
+    QTest::newRow("34x7: empty, 03, 3.0 and 5x cleared unmarked; -30 and 2.4 marked wrong; Enter elsewhere marks nothing")
+        << "grid21" << 34 << 7
+        << "q1=? q1=03? q1=3.0? q1=5x? q1=-30! q1=30 a11=210~ q2=2.4! q2=4 q10=7 a11=00? a11=210 a12=28 t=238";
 }
 
 void TestGridLogic::gridQuestions() {
@@ -132,8 +186,8 @@ void TestGridLogic::gridQuestions() {
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QString, moves);
-    GridSum sum(*table(form), operands(first, second));
-    walk(sum, moves);
+    GridSum sum(*table(form));
+    walk(sum, operands(first, second), moves);
 }
 
 void TestGridLogic::latticeQuestions_data() {
@@ -147,6 +201,8 @@ void TestGridLogic::latticeQuestions_data() {
         << "italian21" << 31 << 3 << "q2=3 q3=1 q20=3 a2=0 a3=9 a4=0 a5=3 t0=3 t2=9";
     QTest::newRow("39x3: a carry into a leading half of 0 asks it")
         << "italian21" << 39 << 3 << "q2=3 q3=9 q20=3 a2=0 a3=9 a4=2 a5=7 t0=7 t2=11! t2=1 t3=0! t3=1 t4=0! t4=1";
+    QTest::newRow("31x3: 00, 3.0 and an empty half cleared unmarked, a zero half typed as 0, Enter elsewhere marks nothing")
+        << "italian21" << 31 << 3 << "q2=00? q2=3.0? q2=3 q3=1 q20=3 a2=? a2=0 a3=9 t0=3~ a4=0 a5=3 t0=3 t2=9";
     QTest::newRow("39x9") << "italian21" << 39 << 9 << "q2=3 q3=9 q20=9 a2=2 a3=7 a4=8 a5=1 t0=1 t2=5 t3=1 t4=3";
     QTest::newRow("123x4 ends at the hundreds")
         << "italian31" << 123 << 4 << "q1=1 q2=2 q3=3 q20=4 a0=0 a1=4 a2=0 a3=8 a4=1 a5=2 t0=2 t2=9 t4=4";
@@ -185,8 +241,8 @@ void TestGridLogic::latticeQuestions() {
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QString, moves);
-    LatticeSum sum(*table(form), operands(first, second));
-    walk(sum, moves);
+    LatticeSum sum(*table(form));
+    walk(sum, operands(first, second), moves);
 }
 
 void TestGridLogic::latticeBoxesFollowTheTable() {
@@ -216,16 +272,17 @@ void TestGridLogic::latticeBoxesFollowTheTable() {
     QCOMPARE(list(GridSum::cellIndexes(tables::grid22)), (QList<int>{11, 12, 21, 22}));
 
     // The triangle to paint is the one holding the half to fill, none outside the lattice.
-    LatticeSum sum(tables::italian22, operands(47, 83));
-    QVERIFY(!sum.triangle());
-    for (int head : {4, 7, 8, 3}) sum.enter(head);
-    QCOMPARE(*sum.triangle(), (Triangle{2, false}));
-    for (int half : {3, 2, 5, 6}) sum.enter(half);
-    QCOMPARE(*sum.triangle(), (Triangle{5, false}));
-    for (int half : {1, 2, 2}) sum.enter(half);
-    QCOMPARE(*sum.triangle(), (Triangle{6, true}));
-    sum.enter(1);
-    QVERIFY(!sum.triangle());
+    LatticeSum sum(tables::italian22);
+    sum.ask(operands(47, 83));
+    QVERIFY(!sum.view().lit);
+    for (int head : {4, 7, 8, 3}) enterNumber(sum, head);
+    QCOMPARE(*sum.view().lit, (Triangle{2, Half::tens}));
+    for (int half : {3, 2, 5, 6}) enterNumber(sum, half);
+    QCOMPARE(*sum.view().lit, (Triangle{5, Half::tens}));
+    for (int half : {1, 2, 2}) enterNumber(sum, half);
+    QCOMPARE(*sum.view().lit, (Triangle{6, Half::units}));
+    enterNumber(sum, 1);
+    QVERIFY(!sum.view().lit);
 }
 
 void TestGridLogic::everyLatticeQuestionEndsAtItsProduct_data() {
@@ -245,26 +302,29 @@ void TestGridLogic::everyLatticeQuestionEndsAtItsProduct() {
     const SumTable& t = *table(form);
     const int leading = LatticeSum::leadingDiagonal(t);
     int shortOnes = 0;
+    std::array<QString, 100> texts;
+    for (int v = 0; v <= 99; ++v) texts[std::size_t(v)] = QString::number(v);
     int tenPower = 1;
     for (int k = 0; k < leading; ++k) tenPower *= 10;
     for (int first = t.topDigits == 2 ? 11 : 111; first <= (t.topDigits == 2 ? 99 : 999); ++first) {
         for (int second = t.sideDigits == 1 ? 1 : 11; second <= (t.sideDigits == 1 ? 9 : 99); ++second) {
             const Operands q = operands(first, second);
             if (q.tens1 == 0 || q.units1 == 0 || q.units2 == 0 || (t.sideDigits == 2 && q.tens2 == 0)) continue;
-            LatticeSum sum(t, q);
+            LatticeSum sum(t);
+            sum.ask(q);
             int answer = 0;
             bool leadingAsked = false;
-            SumMark mark = SumMark::right;
-            while (mark != SumMark::finished) {
-                const SumBox box = sum.current();
-                if (box == SumBox{SumBox::Array::answerbox, 2 * leading}) leadingAsked = true;
+            KeyResult mark = KeyResult::Right;
+            while (mark != KeyResult::Finished) {
+                const BoxId box = sum.view().step.active;
+                if (box == BoxId{sumarrays::answer, 2 * leading}) leadingAsked = true;
                 int accepted = -1;
                 for (int v = 0; v <= 99 && accepted < 0; ++v) {
-                    mark = sum.enter(v);
-                    if (mark != SumMark::wrong) accepted = v;
+                    mark = sum.key(box, texts[std::size_t(v)], true);
+                    if (mark != KeyResult::Wrong) accepted = v;
                 }
                 QVERIFY2(accepted >= 0, qPrintable(QStringLiteral("%1 stuck at %2").arg(questionText(q), boxName(box))));
-                if (box.array == SumBox::Array::answerbox && box.index % 2 == 0) {
+                if (std::strcmp(box.name, sumarrays::answer) == 0 && box.index % 2 == 0) {
                     int place = 1;
                     for (int k = 0; k < box.index / 2; ++k) place *= 10;
                     answer += accepted * place;
@@ -285,7 +345,7 @@ void TestGridLogic::paintingLinesAsDrawn() {
     QCOMPARE(back.back(), (PaintLine{260, 6000, 9240, 6000}));
 
     // Cell 2 of a one-row lattice: tens column 4930 to 5990, top 2925.
-    const std::vector<PaintLine> tens = triangleLines({2, false}, 1);
+    const std::vector<PaintLine> tens = triangleLines({2, Half::tens}, 1);
     QCOMPARE(tens.size(), std::size_t(981));
     QCOMPARE(tens.front().x1, 4930.0);
     QCOMPARE(tens.front().y1, 2945.0);
@@ -294,14 +354,14 @@ void TestGridLogic::paintingLinesAsDrawn() {
     // Near the bottom the boundary passes left of the column's edge, and is drawn so.
     QVERIFY(tens.back().x2 < 4930);
 
-    const std::vector<PaintLine> units = triangleLines({6, true}, 2);
+    const std::vector<PaintLine> units = triangleLines({6, Half::units}, 2);
     QCOMPARE(units.size(), std::size_t(981));
     QCOMPARE(units.front().y1, 3330.0 + 1000);  // bottom to top
     QCOMPARE(units.front().x1, 7070.0);
     QVERIFY(qAbs(units.front().x2 - (6010 - 13.5)) < 0.1);
     QCOMPARE(units.back().y1, 3350.0);
-    QCOMPARE(triangleLines({1, false}, 2).front().y1, 2345.0);
-    QCOMPARE(triangleLines({1, false}, 1).front().y1, 2945.0);
+    QCOMPARE(triangleLines({1, Half::tens}, 2).front().y1, 2345.0);
+    QCOMPARE(triangleLines({1, Half::tens}, 1).front().y1, 2945.0);
 }
 
 void TestGridLogic::onePerPixelRowCoversTheSamePixels() {
@@ -316,7 +376,8 @@ void TestGridLogic::onePerPixelRowCoversTheSamePixels() {
         }
         return out;
     };
-    for (const Triangle& t : {Triangle{1, false}, Triangle{1, true}, Triangle{5, false}, Triangle{6, true}}) {
+    for (const Triangle& t : {Triangle{1, Half::tens}, Triangle{1, Half::units}, Triangle{5, Half::tens},
+                              Triangle{6, Half::units}}) {
         const std::vector<PaintLine> all = triangleLines(t, 2);
         const std::vector<PaintLine> fewer = onePerPixelRow(all, 15);
         QVERIFY(fewer.size() < 70);

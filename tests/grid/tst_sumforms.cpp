@@ -70,7 +70,7 @@ void TestSumForms::questionThroughTheBoxes() {
     QFETCH(int, first);
     QFETCH(int, second);
     QFETCH(QString, moves);
-    SumScreen& f = begin(form, operands(first, second));
+    Form& f = begin(form, operands(first, second));
     QCOMPARE(f.c("questionbox").caption(), QStringLiteral("%1x%2").arg(first).arg(second));
     f.c("Timer1").fireTimer();
     const int praise = moves.size() % 10;
@@ -118,7 +118,7 @@ void TestSumForms::entriesClearedWithoutMarking() {
     QFETCH(QString, after);
     QFETCH(int, penalty);
     // The tens half of 3 x 3 is 0.
-    SumScreen& f = begin(form, operands(form == u"grid21" ? 32 : 31, 3));
+    Form& f = begin(form, operands(form == u"grid21" ? 32 : 31, 3));
     if (box == u"q2") play(f, platform(), form == u"grid21" ? "q1=30" : "");
     if (box == u"a2") play(f, platform(), "q2=3 q3=1 q20=3");
     Control& b = sumBox(f, box);
@@ -131,7 +131,7 @@ void TestSumForms::entriesClearedWithoutMarking() {
 }
 
 void TestSumForms::nextSetsOutTheFollowingQuestion() {
-    SumScreen& f = begin(QStringLiteral("italian22"), operands(11, 11));
+    Form& f = begin(QStringLiteral("italian22"), operands(11, 11));
     play(f, platform(), "q2=1 q3=1 q10=1 q20=1 a2=0 a3=1 a4=0 a5=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=1");
     platform().draws({0.5, 0.5, 0.5, 0.5});  // 55x55
     click(f.c("Command10"));
@@ -146,7 +146,7 @@ void TestSumForms::nextSetsOutTheFollowingQuestion() {
 void TestSumForms::exitMidQuestionLeavesNothingBehind() {
     Module1.best3x2 = CellValue::number(30);
     platform().answerOk(QStringLiteral("Your best time is  30 seconds."));
-    SumScreen& f = begin(QStringLiteral("grid32"), operands(347, 26));
+    Form& f = begin(QStringLiteral("grid32"), operands(347, 26));
     play(f, platform(), "q1=300 q2=40");
     click(f.c("Command13"));
     QVERIFY(!f.loaded());
@@ -197,7 +197,7 @@ void TestSumForms::closedBoxesReadInBlack() {
     QFETCH(int, second);
     QFETCH(QString, moves);
     QFETCH(QString, closed);
-    SumScreen& f = begin(form, operands(first, second));
+    Form& f = begin(form, operands(first, second));
     if (isLattice(f)) scriptPraise(platform(), 0);  // these rows finish the question
     play(f, platform(), moves);
     if (QTest::currentTestFailed()) return;

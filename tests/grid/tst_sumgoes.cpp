@@ -47,13 +47,13 @@ const Quick& quickFor(const QString& form) {
 }
 
 // A go of five questions taking `seconds` on the clock; the end-of-go box is answered `reply`.
-void playGo(SumScreen& f, ScriptedPlatform& p, int seconds, const QString& message, int reply) {
+void playGo(Form& f, ScriptedPlatform& p, int seconds, const QString& message, int reply) {
     const Quick& q = quickFor(f.name());
     p.answer(reply, message);
     click(f.c("Command1"));
     for (int n = 1; n <= 5; ++n) {
         if (n > 1) click(f.c("Command10"));
-        f.ask(operands(q.first, q.second));
+        setQuestion(f, operands(q.first, q.second));
         if (n == 1)
             for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
         if (n < 5) {
@@ -150,7 +150,7 @@ void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
     CellValue& cell = Module1.*quickFor(form).best;
     if (stored >= 0) cell = CellValue::number(stored);
     if (stored > 0) p.answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(stored));
-    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(form));
+    Form& f = *FormRuntime::get().form(form);
     f.Show();
     // Under the end-of-go box: the fifth praise shown, NEXT hidden again, the clock stopped, the fifth counted.
     bool looked = false;
@@ -210,7 +210,7 @@ void writtenGo(ScriptedPlatform& p, const WrittenQuick& w, int seconds, const QS
 // The same from the grid or lattice form's own mulmenu button.
 void sumGoFromMenu(ScriptedPlatform& p, const char* button, const char* name, int seconds, const QString& message) {
     click(form<mulmenu>().c(button));
-    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QString::fromUtf8(name)));
+    Form& f = *FormRuntime::get().form(QString::fromUtf8(name));
     QVERIFY(f.isVisible());
     playGo(f, p, seconds, message, vbNo);
     QVERIFY(!f.loaded());
@@ -254,7 +254,7 @@ void TestSumGoes::writtenAndGridFormsShareTheirBest() {
 
 void TestSumGoes::yesStartsANewGoAtOnce() {
     ScriptedPlatform& p = platform();
-    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(QStringLiteral("italian22")));
+    Form& f = *FormRuntime::get().form(QStringLiteral("italian22"));
     f.Show();
     // The first question of the next go: 11x11.
     p.whileShown = [&p](const ScriptedPlatform::Box&) { p.draws({0.05, 0.05, 0.05, 0.05}); };
@@ -291,7 +291,7 @@ void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
         // A question worked through the boxes, from the focus where START leaves it.
         const Quick& q = quickFor(QString::fromUtf8(name));
         click(f.c("Command1"));
-        static_cast<SumScreen&>(f).ask(operands(q.first, q.second));
+        setQuestion(f, operands(q.first, q.second));
         play(f, platform(), QString::fromUtf8(q.moves));
         QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
         click(f.c("Command13"));
@@ -326,8 +326,8 @@ void TestSumGoes::aGoAsThePupilTypesIt() {
     ScriptedPlatform& p = platform();
     quillory::ui::form<mulmenu>().Show();
     click(quillory::ui::form<mulmenu>().c(button));
-    auto& f = static_cast<SumScreen&>(*FormRuntime::get().form(form));
-    const std::size_t drawn = f.table().draws.size();
+    Form& f = *FormRuntime::get().form(form);
+    const std::size_t drawn = sumTable(f).draws.size();
     const QStringList entries = keys.split(u' ');
     for (int n = 1; n <= 5; ++n) {
         for (std::size_t d = 0; d < drawn; ++d) p.draws({0});
@@ -361,7 +361,7 @@ void TestSumGoes::aGoAsThePupilTypesIt() {
 
 void TestSumGoes::latticePaintingAfterCoverAndUncover() {
     // 47x83 with 47 on top, up to the tens half of cell 3.
-    SumScreen& f = begin(QStringLiteral("italian22"), operands(47, 83));
+    Form& f = begin(QStringLiteral("italian22"), operands(47, 83));
     play(f, platform(), "q2=4 q3=7 q10=8 q20=3 a2=3 a3=2");
     auto check = [&](const char* when) {
         const QImage image = f.image();
@@ -417,10 +417,10 @@ void TestSumGoes::latticeBaseAfterLoad() {
     // Marking and unmarking every triangle gives back the very same screen.
     auto& lattice = static_cast<LatticeScreen&>(f);
     for (int cell : cells)
-        for (bool units : {false, true}) {
-            lattice.markTriangle({cell, units});
+        for (Half half : {Half::tens, Half::units}) {
+            lattice.markTriangle({cell, half});
             QVERIFY(f.image() != image);
-            lattice.unmarkTriangle({cell, units});
+            lattice.unmarkTriangle({cell, half});
         }
     QCOMPARE(f.image(), image);
 }
@@ -433,10 +433,10 @@ void TestSumGoes::onePerPixelRowPaintsAsEveryLine() {
     QImage want(f.image().size(), QImage::Format_RGB32);
     want.fill(Qt::white);
     for (int cell = 1; cell <= 6; ++cell)
-        for (bool units : {false, true}) {
-            const Colour colour = units ? 0x00FFFF : 0x80C0FF;
-            const QColor qcolour = units ? yellow : base;
-            const std::vector<PaintLine> lines = triangleLines({cell, units}, 2);
+        for (Half half : {Half::tens, Half::units}) {
+            const Colour colour = half == Half::units ? 0x00FFFF : 0x80C0FF;
+            const QColor qcolour = half == Half::units ? yellow : base;
+            const std::vector<PaintLine> lines = triangleLines({cell, half}, 2);
             for (const PaintLine& l : lines) {
                 const int y = int(std::lround(l.y1)) / 15;
                 const int a = int(std::lround(std::min(l.x1, l.x2))) / 15, b = int(std::lround(std::max(l.x1, l.x2))) / 15;
@@ -474,7 +474,7 @@ void TestSumGoes::midQuestion() {
     QFETCH(int, second);
     QFETCH(QString, moves);
     QFETCH(QString, open);
-    SumScreen& f = begin(form, operands(first, second));
+    Form& f = begin(form, operands(first, second));
     for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
     play(f, platform(), moves);
     Control& box = sumBox(f, open);

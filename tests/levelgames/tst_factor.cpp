@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 
 using namespace quillory;
@@ -46,6 +47,20 @@ void answer(factor& f, const QString& typed) {
     pressEnter(box);
 }
 
+// Keys pressed in a box, with "<" Left, ">" Right, "^" Home and "~" Backspace,
+// so a value can be edited as a pupil edits it.
+void edit(Control& box, const QString& keys) {
+    for (const QChar k : keys) {
+        switch (k.unicode()) {
+        case '<': QTest::keyClick(box.widget(), Qt::Key_Left); break;
+        case '>': QTest::keyClick(box.widget(), Qt::Key_Right); break;
+        case '^': QTest::keyClick(box.widget(), Qt::Key_Home); break;
+        case '~': QTest::keyClick(box.widget(), Qt::Key_Backspace); break;
+        default: QTest::keyClick(box.widget(), k.toLatin1());
+        }
+    }
+}
+
 void tick(factor& f, int times) {
     for (int i = 0; i < times; ++i) f.c("compmover").fireTimer();
 }
@@ -63,6 +78,9 @@ private Q_SLOTS:
     void levelLostToTheComputerCar();
     void repeatsAndWrongAnswers();
     void threeWrongAnswersGoBackToTheStart();
+    void zeroChangesNothing();
+    void editedDecimalsAreRounded_data();
+    void editedDecimalsAreRounded();
     void raceEndsInsideAWrongAnswerAndNo();
     void raceEndsWhileTheThreeWrongMessageIsOpen();
     void levelsFrom25OnKeepSixtyMilliseconds();
@@ -224,9 +242,9 @@ void TestFactor::threeWrongAnswersGoBackToTheStart() {
     factor& f = openFromMenu();
     start(f, platform(), 12);
     answer(f, QStringLiteral("4"));
-    answer(f, QStringLiteral("0"));  // 0 marks wrong, never a division by zero
+    answer(f, QStringLiteral("5"));
     QCOMPARE(f.wrongcount, 1);
-    f.c("factorbox", 2).setText(QStringLiteral("2.5"));  // edited inside the box: not whole
+    f.c("factorbox", 2).setText(QStringLiteral("0.4"));  // edited inside the box: rounds to 0
     pressEnter(f.c("factorbox", 2));
     QCOMPARE(f.wrongcount, 2);
     tick(f, 2);
@@ -253,6 +271,66 @@ void TestFactor::threeWrongAnswersGoBackToTheStart() {
     answer(f, QStringLiteral("4"));
     QCOMPARE(f.wrongcount, 2);
     QCOMPARE(f.yourstep, 3);
+}
+
+// Three "0"s counted as wrong answers and sent the pupil's car back to the start.
+void TestFactor::zeroChangesNothing() {
+    factor& f = openFromMenu();
+    start(f, platform(), 12);
+    answer(f, QStringLiteral("6"));
+    answer(f, QStringLiteral("5"));
+    tick(f, 3);
+    const auto place = [&f](const char* car) {
+        const Control& c = f.c(car);
+        return QRect(c.left(), c.top(), c.width(), c.height());
+    };
+    const QRect you = place("youcar"), comp = place("compcar");
+    Control& box = f.c("factorbox", 2);
+    typeInto(box, QStringLiteral("0"));
+    for (int i = 0; i < 3; ++i) {
+        pressEnter(box);
+        QCOMPARE(box.text(), QStringLiteral("0"));
+    }
+    QVERIFY(platform().shown.isEmpty());
+    QCOMPARE(f.wrongcount, 1);
+    QCOMPARE(f.boxstep, 2);
+    QCOMPARE(f.compstep, 5);
+    QCOMPARE(f.yourstep, 2);
+    QCOMPARE(place("youcar"), you);
+    QCOMPARE(place("compcar"), comp);
+    QCOMPARE(box.backColour(), yellow);
+    QVERIFY(box.enabled() && box.hasFocus());
+}
+
+void TestFactor::editedDecimalsAreRounded_data() {
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("keys");  // see edit()
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("2.5 on 22 is right: it tests 2") << 22 << "25<." << "2.5" << true;
+    QTest::newRow("2.5 on 21 is wrong: it tests 2, not 3") << 21 << "25<." << "2.5" << false;
+    // The box empties "0." and "04" at the next key, so 0.4 is reached from 10.4.
+    QTest::newRow("0.4 on 22 is wrong: it rounds to 0") << 22 << "104<.^>~" << "0.4" << false;
+}
+
+// A decimal edited into the box was marked wrong however it rounded.
+void TestFactor::editedDecimalsAreRounded() {
+    QFETCH(int, number);
+    QFETCH(QString, keys);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    factor& f = openFromMenu();
+    start(f, platform(), number);
+    Control& box = f.c("factorbox", 1);
+    edit(box, keys);
+    QCOMPARE(box.text(), typed);
+    pressEnter(box);
+    QCOMPARE(f.boxstep, right ? 2 : 1);
+    QCOMPARE(f.yourstep, right ? 2 : 1);
+    QCOMPARE(f.compstep, right ? 1 : 2);
+    QCOMPARE(f.wrongcount, right ? 0 : 1);
+    QCOMPARE(box.text(), right ? typed : QString());
+    QCOMPARE(box.backColour(), right ? red : yellow);
 }
 
 void TestFactor::raceEndsInsideAWrongAnswerAndNo() {

@@ -80,13 +80,21 @@ void TestRaceLogic::marks_data() {
     QTest::newRow("larger than the number") << 12 << "24" << QStringList{} << wrong;
     QTest::newRow("6 again is a repeat") << 12 << "6" << QStringList{"6", "2"} << wrong;
     QTest::newRow("-3 counts as a factor") << 12 << "-3" << QStringList{"3"} << right;
-    QTest::newRow("0 is wrong, never a division by zero") << 12 << "0" << QStringList{} << wrong;
+    QTest::newRow("0: nothing") << 12 << "0" << QStringList{} << nothing;
+    QTest::newRow("-0: nothing") << 12 << "-0" << QStringList{} << nothing;
+    QTest::newRow("no leading number: nothing") << 12 << "x4" << QStringList{} << nothing;
     QTest::newRow("0.4 is wrong, never a division by zero") << 12 << "0.4" << QStringList{} << wrong;
-    QTest::newRow("2.5 not whole") << 12 << "2.5" << QStringList{} << wrong;
-    QTest::newRow("3.0001 not whole") << 12 << "3.0001" << QStringList{} << wrong;
+    QTest::newRow("-0.5 rounds to 0: wrong") << 12 << "-0.5" << QStringList{} << wrong;
+    QTest::newRow("2.5 on 22 rounds down to even 2") << 22 << "2.5" << QStringList{} << right;
+    QTest::newRow("4.5 on 8 rounds down to even 4") << 8 << "4.5" << QStringList{} << right;
+    QTest::newRow("3.5 on 22 rounds up to even 4") << 22 << "3.5" << QStringList{} << wrong;
+    QTest::newRow("2.6 on 21 rounds to 3") << 21 << "2.6" << QStringList{} << right;
+    QTest::newRow("3.0001 on 12 rounds to 3") << 12 << "3.0001" << QStringList{} << right;
+    QTest::newRow("2 after 2.5 is no repeat") << 22 << "2" << QStringList{"2.5"} << right;
     QTest::newRow("beyond 32 bits") << 12 << "4294967296" << QStringList{} << wrong;
     QTest::newRow("a hundred digits") << 12 << QString(100, u'9') << QStringList{} << wrong;
-    QTest::newRow("-2147483648 beyond the test") << 2 << "-2147483648" << QStringList{} << wrong;
+    QTest::newRow("2147483647.5 rounds beyond 32 bits") << 2 << "2147483647.5" << QStringList{} << wrong;
+    QTest::newRow("-2147483648 fits and is wrong") << 2 << "-2147483648" << QStringList{} << wrong;
     QTest::newRow("2147483647 fits and is wrong") << 31 << "2147483647" << QStringList{} << wrong;
 }
 

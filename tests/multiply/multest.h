@@ -3,6 +3,7 @@
 // form, and what the step walker checks on each form: its boxes, their
 // prompts, and the operand digits highlighted while a row is worked.
 
+#include "mulboxes.h"
 #include "stepwalk.h"
 #include "multiply/shortform.h"
 #include "multiply/longform.h"
@@ -17,6 +18,12 @@ inline void ask(ui::Form& f, const MulQuestion& q) {
     else dynamic_cast<LongForm&>(f).ask(q);
 }
 
+// Whether the form's question has had its last right entry.
+inline bool questionFinished(ui::Form& f) {
+    if (auto* s = dynamic_cast<ShortForm*>(&f)) return s->machine().finished();
+    return dynamic_cast<LongForm&>(f).machine().finished();
+}
+
 // The answer boxes of a form in the order of their steps.
 inline QStringList answerBoxesOf(const QString& form) {
     if (form == u"times") return {"Text11", "Text15", "Text12", "Text16", "Text13", "Text14"};
@@ -28,31 +35,17 @@ inline QStringList answerBoxesOf(const QString& form) {
             "Text14", "Text29", "text20", "text19", "Text24", "text18", "Text25", "Text21", "Text23", "Text22"};
 }
 
-// The prompt of a box, by the column it stands in on its form.
-inline QString promptFor(const QString& form, const QString& box) {
-    static const QStringList carries = {"Text15", "Text16", "Text24", "Text25", "Text30", "Text31", "Text23"};
-    if (carries.contains(box)) return QStringLiteral("Enter the number to carry.");
-    static const QStringList units = {"Text11", "text10", "text20"};
-    static const QStringList tens = {"Text12", "text4", "text19"};
-    static const QStringList hundreds = {"Text13", "text1", "text18"};
-    static const QStringList thousands = {"Text14", "Text28", "Text21"};
-    if (units.contains(box)) return QStringLiteral("Enter the units.");
-    if (tens.contains(box)) return QStringLiteral("Enter the tens.");
-    if (hundreds.contains(box)) return QStringLiteral("Enter the hundreds.");
-    if (thousands.contains(box)) return QStringLiteral("Enter the thousands.");
-    return QStringLiteral("Enter the ten thousands.");
-}
-
 // The operand digits magenta while the box's row is worked: the multiplicand
 // and the multiplier's units for the first partial product, its tens for the
 // second, none for the sum. Empty on the short forms, which highlight nothing.
 inline QStringList magentaFor(const QString& form, const QString& box) {
     if (form.startsWith(u"times")) return {};
     const QStringList multiplicand = form == u"t32" ? QStringList{"text27", "text3", "Text5"} : QStringList{"text3", "Text5"};
-    static const QStringList first = {"Text11", "Text15", "Text12", "Text30", "Text13", "Text28"};
-    static const QStringList second = {"text10", "text4", "Text16", "text1", "Text31", "Text14", "Text29"};
-    if (first.contains(box)) return multiplicand + QStringList{"text2"};
-    if (second.contains(box)) return multiplicand + QStringList{"text26"};
+    switch (phaseFor(box)) {
+    case Phase::First: return multiplicand + QStringList{"text2"};
+    case Phase::Second: return multiplicand + QStringList{"text26"};
+    case Phase::Sum: break;
+    }
     return {};
 }
 

@@ -1,106 +1,60 @@
 #include "common/carrysteps.h"
-#include "multiply/longview.h"
+#include "multiply/longmultiplication.h"
 #include "multiply/questions.h"
-#include "multiply/shortsteps.h"
+#include "multiply/shortmultiplication.h"
 
 #include "drawscript.h"
+#include "keyresult.h"
+#include "mulboxes.h"
 
 #include <QTest>
-#include <functional>
-#include <map>
 
 using namespace quillory;
+using test::phaseFor;
+using test::promptFor;
+using test::resultName;
+
+using ShortDigits = ShortMultiplication::Multiplicand;
+using LongDigits = LongMultiplication::Multiplicand;
+Q_DECLARE_METATYPE(quillory::ShortMultiplication::Multiplicand)
+Q_DECLARE_METATYPE(quillory::LongMultiplication::Multiplicand)
+Q_DECLARE_METATYPE(quillory::Phase)
 
 namespace {
 
-// One of the four forms as its logic sees it: the question, the entries, the
-// step marking and the step display, with the entries reached by box name.
-template <class Entries>
-struct Method {
-    std::function<StepMark(const MulQuestion&, Entries&, int)> mark;
-    std::function<const char*(const MulQuestion&, const Entries&, int)> activeBox;
-    std::map<QString, std::function<void(Entries&, qint64)>> boxes;
-};
-
-template <class E, class T>
-std::function<void(E&, qint64)> into(T E::*member) {
-    return [member](E& e, qint64 v) { e.*member = static_cast<T>(v); };
-}
-
-// The short forms keep their carry flags in the form; the walk sets them as showstep does.
-struct ShortWalk {
-    ShortEntries e;
-    bool carryasked1 = false, carryasked2 = false;
-};
-
-Method<ShortWalk> shortMethod(bool threeDigits) {
-    Method<ShortWalk> m;
-    m.mark = [threeDigits](const MulQuestion& q, ShortWalk& w, int step) {
-        return threeDigits ? markTimesStep(q, w.e, step) : markTimes2Step(q, w.e, step);
-    };
-    m.activeBox = [](const MulQuestion&, const ShortWalk& w, int step) {
-        return carryStepView(step, w.carryasked1, w.carryasked2).active;
-    };
-    m.boxes = {{"Text11", [](ShortWalk& w, qint64 v) { w.e.typedunits = qint16(v); }},
-               {"Text15", [](ShortWalk& w, qint64 v) { w.e.carry1 = qint16(v); w.carryasked1 = true; }},
-               {"Text12", [](ShortWalk& w, qint64 v) { w.e.typedtens = qint16(v); }},
-               {"Text16", [](ShortWalk& w, qint64 v) { w.e.carry2 = qint16(v); w.carryasked2 = true; }},
-               {"Text13", [](ShortWalk& w, qint64 v) { w.e.typedhundreds = qint16(v); }},
-               {"Text14", [](ShortWalk& w, qint64 v) { w.e.typedthousands = qint16(v); }}};
-    return m;
-}
-
-Method<T22Entries> t22Method() {
-    using E = T22Entries;
-    return {markT22Step,
-            [](const MulQuestion& q, const E& e, int step) { return t22StepView(q, e, step).active; },
-            {{"Text11", into(&E::Text11)}, {"Text15", into(&E::Text15)}, {"Text12", into(&E::Text12)},
-             {"Text13", into(&E::Text13)}, {"text10", into(&E::text10)}, {"text4", into(&E::text4)},
-             {"Text16", into(&E::Text16)}, {"text1", into(&E::text1)}, {"Text14", into(&E::Text14)},
-             {"text20", into(&E::text20)}, {"text19", into(&E::text19)}, {"Text24", into(&E::Text24)},
-             {"text18", into(&E::text18)}, {"Text25", into(&E::Text25)}, {"Text21", into(&E::Text21)}}};
-}
-
-Method<T32Entries> t32Method() {
-    using E = T32Entries;
-    return {markT32Step,
-            [](const MulQuestion& q, const E& e, int step) { return t32StepView(q, e, step).active; },
-            {{"Text11", into(&E::Text11)}, {"Text15", into(&E::Text15)}, {"Text12", into(&E::Text12)},
-             {"Text30", into(&E::Text30)}, {"Text13", into(&E::Text13)}, {"Text28", into(&E::Text28)},
-             {"text10", into(&E::text10)}, {"text4", into(&E::text4)}, {"Text16", into(&E::Text16)},
-             {"text1", into(&E::text1)}, {"Text31", into(&E::Text31)}, {"Text14", into(&E::Text14)},
-             {"Text29", into(&E::Text29)}, {"text20", into(&E::text20)}, {"text19", into(&E::text19)},
-             {"Text24", into(&E::Text24)}, {"text18", into(&E::text18)}, {"Text25", into(&E::Text25)},
-             {"Text21", into(&E::Text21)}, {"Text23", into(&E::Text23)}, {"Text22", into(&E::Text22)}}};
-}
-
 MulQuestion question(int multiplicand, int multiplier) { return MulQuestion::of(multiplicand, multiplier); }
 
-// Walks one question: each move names the box that must be asked, the entry,
-// and " wrong" when that entry must be marked wrong. The last right entry
-// must finish the question and no earlier one.
-template <class Entries>
-void walk(const Method<Entries>& m, const MulQuestion& q, const QStringList& moves, int firstStep) {
-    Entries e{};
-    int step = firstStep;
-    for (qsizetype i = 0; i < moves.size(); ++i) {
-        const QString& move = moves[i];
-        const QString box = move.section(u'=', 0, 0);
-        const qint64 typed = move.section(u'=', 1).section(u' ', 0, 0).toLongLong();
-        const bool wrong = move.endsWith(QStringLiteral(" wrong"));
-        const char* asked = m.activeBox(q, e, step);
-        QVERIFY2(asked && box == QLatin1String(asked), qPrintable(move + QStringLiteral(" asked ") + (asked ? asked : "nothing")));
-        m.boxes.at(box)(e, typed);
-        const StepMark mark = m.mark(q, e, step);
-        if (wrong) {
-            QVERIFY2(!mark.right(), qPrintable(move));
-            continue;
-        }
-        QVERIFY2(mark.right(), qPrintable(move));
-        const bool last = i == moves.size() - 1;
-        QCOMPARE(mark.kind == StepMark::Kind::Finished, last);
-        step = mark.next;
+const StepView& stepOf(const StepView& v) { return v; }
+const StepView& stepOf(const LongView& v) { return v.step; }
+
+// Works the moves: "Text11=3" is a right entry with Enter into the box that
+// must be the one to fill, with its column's prompt; a suffix names another
+// result: "Text11=9 wrong", "text10=00 cleared", "Text13=1 finished", and
+// "Text11=3 typed" is a key other than Enter in a box holding "3". `atStep`
+// runs before each key with the box to fill.
+template <class Machine>
+void work(Machine& m, const QStringList& moves, const std::function<void(const QString&)>& atStep = {}) {
+    for (const QString& move : moves) {
+        const QString entry = move.section(u' ', 0, 0);
+        const QString expected = move.contains(u' ') ? move.section(u' ', 1) : QStringLiteral("right");
+        const QByteArray box = entry.section(u'=', 0, 0).toUtf8();
+        const auto view = m.view();
+        const StepView& v = stepOf(view);
+        QVERIFY2(v.active && box == v.active.name,
+                 qPrintable(move + " but the box to fill is " + QString::fromUtf8(v.active.name)));
+        QCOMPARE(v.prompt, promptFor(QString::fromUtf8(box)));
+        if (atStep) atStep(QString::fromUtf8(box));
+        if (QTest::currentTestFailed()) return;
+        const KeyResult r = m.key(box.constData(), entry.section(u'=', 1), expected != u"typed");
+        QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
+        QCOMPARE(m.finished(), r == KeyResult::Finished);
     }
+}
+
+QStringList names(const std::vector<BoxId>& boxes) {
+    QStringList out;
+    for (const BoxId& b : boxes) out << QString::fromUtf8(b.name);
+    return out;
 }
 
 // A draw script for the given digits, each out of R(n) plus `offset`.
@@ -117,18 +71,17 @@ class TestMultiplyLogic : public QObject {
 private Q_SLOTS:
     void drawsReachTheirEnds_data();
     void drawsReachTheirEnds();
-    void timesSteps_data();
-    void timesSteps();
-    void times2Steps_data();
-    void times2Steps();
-    void t22Steps_data();
-    void t22Steps();
-    void t32Steps_data();
-    void t32Steps();
-    void shortDisplayKeepsOnlyCarriesAsked();
-    void t22DisplayAtEachPhase();
-    void t32DisplayShowsExactlyTheStepsAsked();
-    void t32HalfStepsCompareExactly();
+    void shortWalk_data();
+    void shortWalk();
+    void longWalk_data();
+    void longWalk();
+    void shortView_data();
+    void shortView();
+    void longView_data();
+    void longView();
+    void nothingIsAskedOutsideTheSteps();
+    void aNewQuestionStartsClean();
+    void aCopyWorksOnByItself();
 };
 
 void TestMultiplyLogic::drawsReachTheirEnds_data() {
@@ -162,225 +115,301 @@ void TestMultiplyLogic::drawsReachTheirEnds() {
     QVERIFY(!script.overrun);
 }
 
-void TestMultiplyLogic::timesSteps_data() {
+void TestMultiplyLogic::shortWalk_data() {
+    QTest::addColumn<ShortDigits>("digits");
     QTest::addColumn<int>("multiplicand");
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QStringList>("moves");
-    QTest::newRow("123 x 1 no carry, three digits") << 123 << 1 << QStringList{"Text11=3", "Text12=2", "Text13=1"};
-    QTest::newRow("999 x 9 every step") << 999 << 9
-        << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text16=8", "Text13=9", "Text14=8"};
-    QTest::newRow("105 x 2 units carry only") << 105 << 2 << QStringList{"Text11=0", "Text15=1", "Text12=1", "Text13=2"};
-    QTest::newRow("a carry of 0 where one is asked is wrong") << 105 << 2
-        << QStringList{"Text11=0", "Text15=0 wrong", "Text15=1", "Text12=1", "Text13=2"};
-    QTest::newRow("150 x 7 tens carry only, thousands") << 150 << 7
-        << QStringList{"Text11=0", "Text12=5", "Text16=3", "Text13=0", "Text14=1"};
-    QTest::newRow("wrong digits and carries at the 16-bit ends") << 999 << 9
+    const auto three = ShortDigits::ThreeDigits;
+    const auto two = ShortDigits::TwoDigits;
+    QTest::newRow("123 x 1 no carry, three digits") << three << 123 << 1
+        << QStringList{"Text11=3", "Text12=2", "Text13=1 finished"};
+    QTest::newRow("999 x 9 every step") << three << 999 << 9
+        << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text16=8", "Text13=9", "Text14=8 finished"};
+    QTest::newRow("105 x 2 units carry only") << three << 105 << 2
+        << QStringList{"Text11=0", "Text15=1", "Text12=1", "Text13=2 finished"};
+    QTest::newRow("a carry of 0 where one is asked is wrong") << three << 105 << 2
+        << QStringList{"Text11=0", "Text15=0 wrong", "Text15=1", "Text12=1", "Text13=2 finished"};
+    QTest::newRow("150 x 7 tens carry only, thousands") << three << 150 << 7
+        << QStringList{"Text11=0", "Text12=5", "Text16=3", "Text13=0", "Text14=1 finished"};
+    QTest::newRow("wrong digits and carries at the 16-bit ends") << three << 999 << 9
         << QStringList{"Text11=9 wrong", "Text11=1", "Text15=32767 wrong", "Text15=-32768 wrong", "Text15=8",
                        "Text12=-9 wrong", "Text12=9", "Text16=3276 wrong", "Text16=8", "Text13=9",
-                       "Text14=-3277 wrong", "Text14=8"};
+                       "Text14=-3277 wrong", "Text14=8 finished"};
     // Each wrong entry below differs from the right one by a multiple of 2^16 once multiplied by ten,
     // so a check worked in 16 bits would take it as right.
-    QTest::newRow("999 x 9 carries and thousands equal to the right ones only in 16 bits") << 999 << 9
+    QTest::newRow("999 x 9 carries and thousands equal to the right ones only in 16 bits") << three << 999 << 9
         << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text16=-32760 wrong", "Text16=8",
-                       "Text13=9", "Text14=-32760 wrong", "Text14=8"};
-}
+                       "Text13=9", "Text14=-32760 wrong", "Text14=8 finished"};
+    // 65537 is 1 once wrapped to 16 bits: too large for its entry, it can never be right.
+    QTest::newRow("numbers too large for a 16-bit entry are wrong") << three << 999 << 9
+        << QStringList{"Text11=65537 wrong", "Text11=1", "Text15=40000 wrong", "Text15=-32769 wrong", "Text15=8",
+                       "Text12=9", "Text16=8", "Text13=9", "Text14=8 finished"};
+    QTest::newRow("texts not plain numbers are cleared, other keys typed") << three << 105 << 2
+        << QStringList{"Text11=00 cleared", "Text11=5x cleared", "Text11=0.0 cleared", "Text11=+1 cleared", "Text11= cleared",
+                       "Text11=0 typed", "Text11=0", "Text15=01 cleared", "Text15=1", "Text12=1", "Text13=2 finished"};
+    QTest::newRow("a rounded entry: 0.4 is 0") << three << 105 << 2
+        << QStringList{"Text11=0.4", "Text15=1.5 wrong", "Text15=1", "Text12=1", "Text13=2 finished"};
 
-void TestMultiplyLogic::timesSteps() {
-    QFETCH(int, multiplicand);
-    QFETCH(int, multiplier);
-    QFETCH(QStringList, moves);
-    walk(shortMethod(true), question(multiplicand, multiplier), moves, 1);
-}
-
-void TestMultiplyLogic::times2Steps_data() {
-    QTest::addColumn<int>("multiplicand");
-    QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QStringList>("moves");
-    QTest::newRow("20 x 4 two-digit product ends at the tens") << 20 << 4 << QStringList{"Text11=0", "Text12=8"};
-    QTest::newRow("24 x 4 units carry, two digits") << 24 << 4 << QStringList{"Text11=6", "Text15=1", "Text12=9"};
-    QTest::newRow("99 x 9 the hundreds take the tens' carry") << 99 << 9
-        << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text13=8"};
-    QTest::newRow("30 x 5 no units carry, hundreds") << 30 << 5 << QStringList{"Text11=0", "Text12=5", "Text13=1"};
-    QTest::newRow("wrong hundreds, carry too large") << 99 << 9
+    QTest::newRow("20 x 4 two-digit product ends at the tens") << two << 20 << 4
+        << QStringList{"Text11=0", "Text12=8 finished"};
+    QTest::newRow("24 x 4 units carry, two digits") << two << 24 << 4
+        << QStringList{"Text11=6", "Text15=1", "Text12=9 finished"};
+    QTest::newRow("99 x 9 the hundreds take the tens' carry") << two << 99 << 9
+        << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text13=8 finished"};
+    QTest::newRow("30 x 5 no units carry, hundreds") << two << 30 << 5
+        << QStringList{"Text11=0", "Text12=5", "Text13=1 finished"};
+    QTest::newRow("wrong hundreds, carry too large") << two << 99 << 9
         << QStringList{"Text11=1", "Text15=32767 wrong", "Text15=8", "Text12=9", "Text13=9 wrong", "Text13=32767 wrong",
-                       "Text13=8"};
+                       "Text13=8 finished"};
     // A hundred times 16392, or ten times -32760, is the right product again once wrapped to 16 bits.
-    QTest::newRow("99 x 9 carry and hundreds equal to the right ones only in 16 bits") << 99 << 9
-        << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text13=16392 wrong", "Text13=8"};
+    QTest::newRow("99 x 9 carry and hundreds equal to the right ones only in 16 bits") << two << 99 << 9
+        << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text13=16392 wrong",
+                       "Text13=8 finished"};
 }
 
-void TestMultiplyLogic::times2Steps() {
+void TestMultiplyLogic::shortWalk() {
+    QFETCH(ShortDigits, digits);
     QFETCH(int, multiplicand);
     QFETCH(int, multiplier);
     QFETCH(QStringList, moves);
-    walk(shortMethod(false), question(multiplicand, multiplier), moves, 1);
+    ShortMultiplication m(digits);
+    m.ask(question(multiplicand, multiplier));
+    work(m, moves);
 }
 
-void TestMultiplyLogic::t22Steps_data() {
+void TestMultiplyLogic::longWalk_data() {
+    QTest::addColumn<LongDigits>("digits");
     QTest::addColumn<int>("multiplicand");
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QStringList>("moves");
-    QTest::newRow("41 x 31 smallest, no carry, two-digit first row") << 41 << 31
+    const auto two = LongDigits::TwoDigits;
+    const auto three = LongDigits::ThreeDigits;
+    QTest::newRow("t22 41 x 31 smallest, no carry, two-digit first row") << two << 41 << 31
         << QStringList{"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7",
-                       "text18=2", "Text21=1"};
-    QTest::newRow("89 x 89 largest, no carry in the sum") << 89 << 89
+                       "text18=2", "Text21=1 finished"};
+    QTest::newRow("t22 89 x 89 largest, no carry in the sum") << two << 89 << 89
         << QStringList{"Text11=1", "Text15=8", "Text12=0", "Text13=8", "text10=0", "text4=2", "Text16=7", "text1=1",
-                       "Text14=7", "text20=1", "text19=2", "text18=9", "Text21=7"};
-    QTest::newRow("42 x 77 every step") << 42 << 77
+                       "Text14=7", "text20=1", "text19=2", "text18=9", "Text21=7 finished"};
+    QTest::newRow("t22 42 x 77 every step") << two << 42 << 77
         << QStringList{"Text11=4", "Text15=1", "Text12=9", "Text13=2", "text10=0", "text4=4", "Text16=1", "text1=9",
-                       "Text14=2", "text20=4", "text19=3", "Text24=1", "text18=2", "Text25=1", "Text21=3"};
-    QTest::newRow("only 0 in text10, only Text11's digit in text20") << 41 << 31
+                       "Text14=2", "text20=4", "text19=3", "Text24=1", "text18=2", "Text25=1", "Text21=3 finished"};
+    QTest::newRow("t22 only 0 in text10, only Text11's digit in text20") << two << 41 << 31
         << QStringList{"Text11=1", "Text12=4", "text10=1 wrong", "text10=0", "text4=3", "text1=2", "Text14=1",
-                       "text20=7 wrong", "text20=1", "text19=7", "text18=2", "Text21=1"};
-    QTest::newRow("wrong carries, one too large to multiply by ten in 16 bits") << 42 << 77
+                       "text20=7 wrong", "text20=1", "text19=7", "text18=2", "Text21=1 finished"};
+    QTest::newRow("t22 wrong carries, one too large to multiply by ten in 16 bits") << two << 42 << 77
         << QStringList{"Text11=4", "Text15=2 wrong", "Text15=3277 wrong", "Text15=1", "Text12=9", "Text13=2", "text10=0",
                        "text4=4", "Text16=0 wrong", "Text16=1", "text1=9", "Text14=32767 wrong", "Text14=2", "text20=4",
-                       "text19=3", "Text24=-1 wrong", "Text24=1", "text18=2", "Text25=1", "Text21=3"};
+                       "text19=3", "Text24=-1 wrong", "Text24=1", "text18=2", "Text25=1", "Text21=3 finished"};
     // Ten times -32767, a hundred times 16386 and a thousand times 8194 wrap in 16 bits to ten, a hundred
     // and a thousand times the right entry.
-    QTest::newRow("42 x 77 entries equal to the right ones only in 16 bits") << 42 << 77
+    QTest::newRow("t22 42 x 77 entries equal to the right ones only in 16 bits") << two << 42 << 77
         << QStringList{"Text11=4", "Text15=-32767 wrong", "Text15=1", "Text12=9", "Text13=16386 wrong", "Text13=2",
                        "text10=0", "text4=4", "Text16=-32767 wrong", "Text16=1", "text1=9", "Text14=8194 wrong",
                        "Text14=2", "text20=4", "text19=3", "Text24=-32767 wrong", "Text24=1", "text18=2",
-                       "Text25=-32767 wrong", "Text25=1", "Text21=3"};
-}
+                       "Text25=-32767 wrong", "Text25=1", "Text21=3 finished"};
+    QTest::newRow("t22 the sum row's entries are 16 bits wide too") << two << 42 << 77
+        << QStringList{"Text11=4", "Text15=1", "Text12=9", "Text13=2", "text10=0", "text4=4", "Text16=1", "text1=9",
+                       "Text14=2", "text20=65540 wrong", "text20=4", "text19=3", "Text24=40000 wrong", "Text24=1",
+                       "text18=2", "Text25=1", "Text21=65539 wrong", "Text21=00 cleared", "Text21=3 typed",
+                       "Text21=3 finished"};
 
-void TestMultiplyLogic::t22Steps() {
-    QFETCH(int, multiplicand);
-    QFETCH(int, multiplier);
-    QFETCH(QStringList, moves);
-    walk(t22Method(), question(multiplicand, multiplier), moves, 1);
-}
-
-void TestMultiplyLogic::t32Steps_data() {
-    QTest::addColumn<int>("multiplicand");
-    QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QStringList>("moves");
-    QTest::newRow("111 x 11 shortest: no carry, four-digit product") << 111 << 11
+    QTest::newRow("t32 111 x 11 shortest: no carry, four-digit product") << three << 111 << 11
         << QStringList{"Text11=1", "Text12=1", "Text13=1", "text10=0", "text4=1", "text1=1", "Text14=1", "text20=1",
-                       "text19=2", "text18=2", "Text21=1"};
-    QTest::newRow("121 x 91 five-digit second row, thousands not carrying") << 121 << 91
+                       "text19=2", "text18=2", "Text21=1 finished"};
+    QTest::newRow("t32 121 x 91 five-digit second row, thousands not carrying") << three << 121 << 91
         << QStringList{"Text11=1", "Text12=2", "Text13=1", "text10=0", "text4=9", "text1=8", "Text31=1",
                        "Text14=0", "Text29=1", "text20=1", "text19=1", "Text24=1", "text18=0", "Text25=1", "Text21=1",
-                       "Text22=1"};
-    QTest::newRow("999 x 11 thousands carry with a four-digit second row") << 999 << 11
+                       "Text22=1 finished"};
+    QTest::newRow("t32 999 x 11 thousands carry with a four-digit second row") << three << 999 << 11
         << QStringList{"Text11=9", "Text12=9", "Text13=9", "text10=0", "text4=9", "text1=9", "Text14=9", "text20=9",
-                       "text19=8", "Text24=1", "text18=9", "Text25=1", "Text21=0", "Text22=1"};
-    QTest::newRow("999 x 99 all 21 steps") << 999 << 99
+                       "text19=8", "Text24=1", "text18=9", "Text25=1", "Text21=0", "Text22=1 finished"};
+    QTest::newRow("t32 999 x 99 all 21 steps") << three << 999 << 99
         << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text30=8", "Text13=9", "Text28=8", "text10=0", "text4=1",
                        "Text16=8", "text1=9", "Text31=8", "Text14=9", "Text29=8", "text20=1", "text19=0", "Text24=1",
-                       "text18=9", "Text25=1", "Text21=8", "Text23=1", "Text22=9"};
-    QTest::newRow("347 x 68 sum reaching the ten thousands without a carry box") << 347 << 68
+                       "text18=9", "Text25=1", "Text21=8", "Text23=1", "Text22=9 finished"};
+    QTest::newRow("t32 347 x 68 sum reaching the ten thousands without a carry box") << three << 347 << 68
         << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text30=3", "Text13=7", "Text28=2", "text10=0", "text4=2",
                        "Text16=4", "text1=8", "Text31=2", "Text14=0", "Text29=2", "text20=6", "text19=9",
-                       "text18=5", "Text25=1", "Text21=3", "Text22=2"};
-    QTest::newRow("wrong entries, the sum row's far beyond 16 bits") << 999 << 99
+                       "text18=5", "Text25=1", "Text21=3", "Text22=2 finished"};
+    QTest::newRow("t32 wrong entries, the sum row's far beyond 16 bits") << three << 999 << 99
         << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text30=8", "Text13=9", "Text28=32767 wrong", "Text28=8",
                        "text10=0", "text4=1", "Text16=8", "text1=9", "Text31=8", "Text14=9", "Text29=-3277 wrong",
                        "Text29=8", "text20=1", "text19=0", "Text24=2147483647 wrong", "Text24=1", "text18=9",
                        "Text25=-2147483648 wrong", "Text25=1", "Text21=8", "Text23=214748365 wrong", "Text23=1",
-                       "Text22=214749 wrong", "Text22=-2147483648 wrong", "Text22=9"};
+                       "Text22=214749 wrong", "Text22=-2147483648 wrong", "Text22=9 finished"};
     // The partial products' carries and top digits equal to the right ones once ten times them is
     // wrapped to 16 bits, the sum row's once ten (or ten thousand) times them is wrapped to 32 bits.
-    QTest::newRow("999 x 99 entries equal to the right ones only in 16 or 32 bits") << 999 << 99
+    QTest::newRow("t32 999 x 99 entries equal to the right ones only in 16 or 32 bits") << three << 999 << 99
         << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text30=-32760 wrong", "Text30=8",
                        "Text13=9", "Text28=-32760 wrong", "Text28=8", "text10=0", "text4=1", "Text16=-32760 wrong",
                        "Text16=8", "text1=9", "Text31=-32760 wrong", "Text31=8", "Text14=9", "Text29=-32760 wrong",
                        "Text29=8", "text20=1", "text19=0", "Text24=-2147483647 wrong", "Text24=1", "text18=9",
                        "Text25=-2147483647 wrong", "Text25=1", "Text21=8", "Text23=-2147483647 wrong", "Text23=1",
-                       "Text22=268435465 wrong", "Text22=9"};
+                       "Text22=268435465 wrong", "Text22=9 finished"};
+    // 65544 is 8 once wrapped to 16 bits and 4294967305 is 9 once wrapped to 32: too large for their
+    // entries, they can never be right.
+    QTest::newRow("t32 numbers too large for their entries are wrong") << three << 999 << 99
+        << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text30=8", "Text13=9", "Text28=65544 wrong", "Text28=8",
+                       "text10=0", "text4=1", "Text16=8", "text1=9", "Text31=8", "Text14=9", "Text29=8",
+                       "text20=40000 wrong", "text20=1", "text19=0", "Text24=1", "text18=9", "Text25=1", "Text21=8",
+                       "Text23=1", "Text22=2147483648 wrong", "Text22=4294967305 wrong", "Text22=9 finished"};
 }
 
-void TestMultiplyLogic::t32Steps() {
+void TestMultiplyLogic::longWalk() {
+    QFETCH(LongDigits, digits);
     QFETCH(int, multiplicand);
     QFETCH(int, multiplier);
     QFETCH(QStringList, moves);
-    walk(t32Method(), question(multiplicand, multiplier), moves, t32step::of(1));
+    LongMultiplication m(digits);
+    m.ask(question(multiplicand, multiplier));
+    work(m, moves, [&m](const QString& box) { QCOMPARE(m.view().phase, phaseFor(box)); });
 }
 
-void TestMultiplyLogic::shortDisplayKeepsOnlyCarriesAsked() {
-    using V = std::vector<const char*>;
-    auto names = [](const V& v) {
-        QStringList out;
-        for (const char* n : v) out << QLatin1String(n);
-        return out;
-    };
-    QCOMPARE(names(carryStepView(5, true, false).shown), (QStringList{"Text11", "Text12", "Text15"}));
-    QCOMPARE(names(carryStepView(6, false, true).shown), (QStringList{"Text11", "Text12", "Text13", "Text16"}));
-    QCOMPARE(carryStepView(4, true, false).prompt, "Enter the number to carry.");
-    QCOMPARE(carryStepView(7, true, true).active, nullptr);
+void TestMultiplyLogic::shortView_data() {
+    QTest::addColumn<ShortDigits>("digits");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QStringList>("moves");  // the entries that lead to the step
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QStringList>("shown");  // in the order of their steps, carries last
+    const auto three = ShortDigits::ThreeDigits;
+    QTest::newRow("123 x 1 units first, nothing else shown") << three << 123 << 1 << QStringList{} << "Text11"
+                                                             << QStringList{};
+    QTest::newRow("123 x 1 no carry asked, none shown") << three << 123 << 1 << QStringList{"Text11=3", "Text12=2"}
+                                                        << "Text13" << QStringList{"Text11", "Text12"};
+    QTest::newRow("105 x 2 the units carry asked stays shown") << three << 105 << 2
+        << QStringList{"Text11=0", "Text15=1", "Text12=1"} << "Text13" << QStringList{"Text11", "Text12", "Text15"};
+    QTest::newRow("150 x 7 only the tens carry asked") << three << 150 << 7
+        << QStringList{"Text11=0", "Text12=5", "Text16=3", "Text13=0"} << "Text14"
+        << QStringList{"Text11", "Text12", "Text13", "Text16"};
+    QTest::newRow("999 x 9 the carry into the hundreds") << three << 999 << 9
+        << QStringList{"Text11=1", "Text15=8", "Text12=9"} << "Text16" << QStringList{"Text11", "Text12", "Text15"};
+    QTest::newRow("99 x 9 two digits, the hundreds") << ShortDigits::TwoDigits << 99 << 9
+        << QStringList{"Text11=1", "Text15=8", "Text12=9"} << "Text13" << QStringList{"Text11", "Text12", "Text15"};
 }
 
-void TestMultiplyLogic::t22DisplayAtEachPhase() {
-    const MulQuestion q = question(42, 77);
-    T22Entries e{};
-    e.Text15 = 1;
-    e.Text16 = 1;
-    e.Text24 = 1;
-    const LongStepView at14 = t22StepView(q, e, 14);
-    QStringList shown;
-    for (const char* n : at14.shown) shown << QLatin1String(n);
-    QCOMPARE(shown, (QStringList{"Text11", "Text15", "Text12", "Text13", "text10", "text4", "Text16", "text1", "Text14",
-                                 "text20", "text19", "Text24"}));
-    QCOMPARE(at14.active, "text18");
-    QCOMPARE(at14.prompt, "Enter the hundreds.");
-    QCOMPARE(t22StepView(q, e, 4).phase, Phase::First);
-    QCOMPARE(t22StepView(q, e, 5).phase, Phase::Second);
-    QCOMPARE(t22StepView(q, e, 9).phase, Phase::Second);
-    QCOMPARE(t22StepView(q, e, 10).phase, Phase::Sum);
-    QCOMPARE(t22StepView(q, e, 11).active, nullptr);
-    // A two-digit first partial product: Text13 is never shown once passed.
-    QVERIFY(!t22StepView(question(41, 31), T22Entries{}, 5).shown.empty());
-    for (const char* n : t22StepView(question(41, 31), T22Entries{}, 16).shown) QVERIFY(QLatin1String(n) != u"Text13");
+void TestMultiplyLogic::shortView() {
+    QFETCH(ShortDigits, digits);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(QStringList, moves);
+    QFETCH(QString, active);
+    QFETCH(QStringList, shown);
+    ShortMultiplication m(digits);
+    m.ask(question(multiplicand, multiplier));
+    work(m, moves);
+    const StepView v = m.view();
+    QCOMPARE(QString::fromUtf8(v.active.name), active);
+    QCOMPARE(names(v.shown), shown);
+    QVERIFY(!v.hold);
 }
 
-void TestMultiplyLogic::t32DisplayShowsExactlyTheStepsAsked() {
-    // 347 x 68 at step 16: partial products 2776 and 20820, sum 23596.
-    T32Entries e{};
-    e.Text15 = 5;
-    e.Text30 = 3;
-    e.Text16 = 4;
-    e.Text31 = 2;
-    e.Text25 = 1;
-    const LongStepView v = t32StepView(question(347, 68), e, t32step::of(16));
-    QStringList shown;
-    for (const char* n : v.shown) shown << QLatin1String(n);
-    QCOMPARE(shown, (QStringList{"Text11", "Text15", "Text12", "Text30", "Text13", "Text28", "text10", "text4", "Text16",
-                                 "text1", "Text31", "Text14", "Text29", "text20", "text19", "text18", "Text25"}));
-    QCOMPARE(v.active, "Text21");
-    QCOMPARE(v.phase, Phase::Sum);
-    // The top digits of the partial products stay hidden when the products are short.
-    const LongStepView shortRows = t32StepView(question(111, 11), T32Entries{}, t32step::of(17));
-    for (const char* n : shortRows.shown) QVERIFY(QLatin1String(n) != u"Text28" && QLatin1String(n) != u"Text29");
+void TestMultiplyLogic::longView_data() {
+    QTest::addColumn<LongDigits>("digits");
+    QTest::addColumn<int>("multiplicand");
+    QTest::addColumn<int>("multiplier");
+    QTest::addColumn<QStringList>("moves");  // the entries that lead to the step
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QStringList>("shown");  // in the order of their steps
+    const auto two = LongDigits::TwoDigits;
+    const auto three = LongDigits::ThreeDigits;
+    QTest::newRow("t22 42 x 77 the sum's hundreds, the carries given shown") << two << 42 << 77
+        << QStringList{"Text11=4", "Text15=1", "Text12=9", "Text13=2", "text10=0", "text4=4", "Text16=1", "text1=9",
+                       "Text14=2", "text20=4", "text19=3", "Text24=1"}
+        << "text18"
+        << QStringList{"Text11", "Text15", "Text12", "Text13", "text10", "text4", "Text16", "text1", "Text14", "text20",
+                       "text19", "Text24"};
+    QTest::newRow("t22 41 x 31 second row begun") << two << 41 << 31 << QStringList{"Text11=1", "Text12=4"} << "text10"
+                                                  << QStringList{"Text11", "Text12"};
+    QTest::newRow("t22 41 x 31 a two-digit first row never shows Text13") << two << 41 << 31
+        << QStringList{"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7",
+                       "text18=2"}
+        << "Text21"
+        << QStringList{"Text11", "Text12", "text10", "text4", "text1", "Text14", "text20", "text19", "text18"};
+    QTest::newRow("t32 347 x 68 the sum's thousands, exactly the steps asked") << three << 347 << 68
+        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text30=3", "Text13=7", "Text28=2", "text10=0", "text4=2",
+                       "Text16=4", "text1=8", "Text31=2", "Text14=0", "Text29=2", "text20=6", "text19=9", "text18=5",
+                       "Text25=1"}
+        << "Text21"
+        << QStringList{"Text11", "Text15", "Text12", "Text30", "Text13", "Text28", "text10", "text4", "Text16", "text1",
+                       "Text31", "Text14", "Text29", "text20", "text19", "text18", "Text25"};
+    QTest::newRow("t32 999 x 11 short partial products hide their top digits") << three << 999 << 11
+        << QStringList{"Text11=9", "Text12=9", "Text13=9", "text10=0", "text4=9", "text1=9", "Text14=9", "text20=9",
+                       "text19=8", "Text24=1", "text18=9", "Text25=1", "Text21=0"}
+        << "Text22"
+        << QStringList{"Text11", "Text12", "Text13", "text10", "text4", "text1", "Text14", "text20", "text19", "Text24",
+                       "text18", "Text25", "Text21"};
 }
 
-void TestMultiplyLogic::t32HalfStepsCompareExactly() {
+void TestMultiplyLogic::longView() {
+    QFETCH(LongDigits, digits);
+    QFETCH(int, multiplicand);
+    QFETCH(int, multiplier);
+    QFETCH(QStringList, moves);
+    QFETCH(QString, active);
+    QFETCH(QStringList, shown);
+    LongMultiplication m(digits);
+    m.ask(question(multiplicand, multiplier));
+    work(m, moves);
+    const LongView v = m.view();
+    QCOMPARE(QString::fromUtf8(v.step.active.name), active);
+    QCOMPARE(names(v.step.shown), shown);
+    QCOMPARE(v.phase, phaseFor(active));
+}
+
+void TestMultiplyLogic::nothingIsAskedOutsideTheSteps() {
+    // Before the first question of a visit.
+    QVERIFY(!ShortMultiplication(ShortDigits::ThreeDigits).view().active);
+    QVERIFY(!LongMultiplication(LongDigits::ThreeDigits).view().step.active);
+    // There is no short step 7, no long step 11 and no half step after the units.
     using namespace t32step;
     const MulQuestion q = question(999, 99);
-    const T32Entries e{};
-    struct {
-        int step;
-        Phase phase;
-        const char* prompt;
-    } const rows[] = {
-        {of(1), Phase::First, "Enter the units."},
-        {halfAfter(4), Phase::First, "Enter the thousands."},
-        {of(5), Phase::Second, "Enter the units."},
-        {halfAfter(9), Phase::Second, "Enter the ten thousands."},
-        {of(10), Phase::Sum, "Enter the units."},
-        {halfAfter(16), Phase::Sum, "Enter the number to carry."},
-        {of(17), Phase::Sum, "Enter the ten thousands."},
-    };
-    for (const auto& row : rows) {
-        const LongStepView v = t32StepView(q, e, row.step);
-        QCOMPARE(v.phase, row.phase);
-        QCOMPARE(v.prompt, row.prompt);
-    }
-    // There is no step 11 and no half step after the units: nothing is asked there.
-    QCOMPARE(t32StepView(q, e, of(11)).active, nullptr);
-    QCOMPARE(t32StepView(q, e, halfAfter(1)).active, nullptr);
+    QCOMPARE(carryStepView(7, true, true).active, nullptr);
+    QVERIFY(!t22StepView(question(42, 77), T22Entries{}, 11).step.active);
+    QVERIFY(!t32StepView(q, T32Entries{}, of(11)).step.active);
+    QVERIFY(!t32StepView(q, T32Entries{}, halfAfter(1)).step.active);
     T32Entries marked{};
     QCOMPARE(markT32Step(q, marked, of(11)), StepMark::wrong());
+}
+
+void TestMultiplyLogic::aNewQuestionStartsClean() {
+    ShortMultiplication s(ShortDigits::ThreeDigits);
+    s.ask(question(999, 9));
+    work(s, {"Text11=1", "Text15=8", "Text12=9", "Text16=8"});
+    s.ask(question(123, 1));
+    QCOMPARE(s.entries().carry1, std::int16_t(0));
+    work(s, {"Text11=3", "Text12=2"});
+    QCOMPARE(names(s.view().shown), (QStringList{"Text11", "Text12"}));
+
+    LongMultiplication l(LongDigits::ThreeDigits);
+    l.ask(question(999, 99));
+    work(l, {"Text11=1", "Text15=8", "Text12=9", "Text30=8"});
+    l.ask(question(111, 11));
+    QCOMPARE(l.step(), t32step::of(1));
+    QCOMPARE(std::get<T32Entries>(l.entries()).Text30, std::int16_t(0));
+    work(l, {"Text11=1", "Text12=1", "Text13=1"});
+    QCOMPARE(names(l.view().step.shown), (QStringList{"Text11", "Text12", "Text13"}));
+}
+
+void TestMultiplyLogic::aCopyWorksOnByItself() {
+    LongMultiplication m(LongDigits::ThreeDigits);
+    m.ask(question(999, 99));
+    work(m, {"Text11=1", "Text15=8", "Text12=9"});
+    LongMultiplication copy = m;
+    work(copy, {"Text30=8", "Text13=9", "Text28=8"});
+    // The original keeps its own entries and step.
+    QCOMPARE(std::get<T32Entries>(m.entries()).Text30, std::int16_t(0));
+    work(m, {"Text30=8", "Text13=9", "Text28=8", "text10=0"});
+    QCOMPARE(names(copy.view().step.shown), (QStringList{"Text11", "Text15", "Text12", "Text30", "Text13", "Text28"}));
+
+    ShortMultiplication s(ShortDigits::TwoDigits);
+    s.ask(question(99, 9));
+    work(s, {"Text11=1"});
+    ShortMultiplication sc = s;
+    work(sc, {"Text15=8", "Text12=9", "Text13=8 finished"});
+    QVERIFY(!s.finished());
+    work(s, {"Text15=8", "Text12=9", "Text13=8 finished"});
 }
 
 QTEST_APPLESS_MAIN(TestMultiplyLogic)

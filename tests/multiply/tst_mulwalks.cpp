@@ -8,7 +8,7 @@ namespace {
 constexpr Colour pink = 0xC0C0FF;
 constexpr Colour magenta = 0xFF00FF;
 
-bool finished(Form& f) { return dynamic_cast<StepFrame&>(f).questionFinished(); }
+bool finished(Form& f) { return test::questionFinished(f); }
 
 void addRows(const char* form, std::initializer_list<std::tuple<const char*, int, int, QStringList>> rows) {
     for (const auto& [name, multiplicand, multiplier, moves] : rows)
@@ -120,7 +120,7 @@ void TestMulWalks::walk() {
     for (qsizetype i = 0; i < labels.size(); ++i) QCOMPARE(f.c(labels[i]).caption(), QString(digits[i]));
 
     test::StepWalk w{.boxes = test::answerBoxesOf(name), .idle = pink, .hiddenUntilAsked = true};
-    w.prompt = [&](const QString& box) { return test::promptFor(name, box); };
+    w.prompt = [&](const QString& box) { return test::promptFor(box); };
     w.beforeEntry = [&](const QString& box) {
         const QStringList lit = test::magentaFor(name, box);
         for (const QString& label : labels)

@@ -3,9 +3,13 @@
 #include "ui/drag.h"
 #include "ui/fonts.h"
 #include "ui/qtplatform.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
@@ -92,6 +96,16 @@ protected:
     void wire() override { onClick("EXIT", [this] { Unload(); }); }
 };
 
+// A form with a picture in its top-left corner and room beside it.
+class easel : public Form {
+public:
+    static constexpr const char* formName = "easel";
+    easel() : Form(formName) {}
+    FormDesign design() const override {
+        return formDesign("Easel").client(6000, 4500).back(0x00C000).image(":/pictures/addition.svg", 3840, 3360);
+    }
+};
+
 // A throwing range: markers to drag, the swing of a scroll bar, and what a
 // drop can land on. It stands away from the screen's corner, so the pointer's
 // place on the screen is not its place on the form.
@@ -172,17 +186,22 @@ QStringList only(const QStringList& events, const QString& kind) {
     return out;
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
+// Counts the events of one kind an object receives: the paints of a widget by default.
+class EventCounter : public QObject {
 public:
-    explicit PaintCounter(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-    int paints = 0;
+    explicit EventCounter(QObject* o, QEvent::Type type = QEvent::Paint) : QObject(o), type_(type) {
+        o->installEventFilter(this);
+    }
+    int count = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == type_) ++count;
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QEvent::Type type_;
 };
 
 }  // namespace
@@ -208,7 +227,13 @@ private Q_SLOTS:
     void closingTheFocusedControlLeavesTheFocusNowhere();
     void backgroundDrawingSurvivesAFormShownOver();
     void backgroundFollowsEveryChangeOfTheDrawing();
+    void keptBackgroundTakesANewBackColour();
+    void pictureLiesUnderTheDrawingAndOutlastsCls();
     void checkAndOptionBoxesShowTheirBackColour();
+    void aSingleBorderIsBlackWhateverTheText_data();
+    void aSingleBorderIsBlackWhateverTheText();
+    void aBorderRecoloursOnlyItsOwnPixels_data();
+    void aBorderRecoloursOnlyItsOwnPixels();
     void aFormBelowAnotherTakesNoInput();
     void nothingRunsAfterTheProgramEnds();
     void windowCloseButtonUnloadsAndEndsWhenNothingIsLeft();
@@ -233,6 +258,11 @@ private Q_SLOTS:
     void refreshPaintsAtOnce();
     void pauseShowsWhatWasSetBeforeIt();
     void pauseTakesNoInput();
+    void pauseKeepsTheWindowPainted();
+    void inputDuringAPauseWaitsForItsEnd_data();
+    void inputDuringAPauseWaitsForItsEnd();
+    void timersDuringAPauseTickOnceLate_data();
+    void timersDuringAPauseTickOnceLate();
     void wrongControlNameFailsOneTest();
     void wrongControlNameStopsTheRealProgram();
     void designIsReadOncePerLoad();
@@ -492,6 +522,41 @@ void TestRuntime::backgroundFollowsEveryChangeOfTheDrawing() {
     QCOMPARE(at(3000, 3500), green);
 }
 
+// A game colours its screen through the window's palette while a drawing is
+// on it. Guards against the kept picture showing the old colour around it.
+void TestRuntime::keptBackgroundTakesANewBackColour() {
+    probe& p = form<probe>();
+    p.Show();
+    auto at = [&p](int x, int y) { return p.image().pixelColor(px(x), px(y)); };
+    p.drawCircle(3000, 3500, 300, 0x000000, 0x0000FF);
+    QCOMPARE(at(4500, 3500), QColor(0, 0xC0, 0));
+    QPalette palette = p.window()->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    p.window()->setPalette(palette);
+    QCOMPARE(at(4500, 3500), QColor(Qt::yellow));
+    QCOMPARE(at(3000, 3500), QColor(Qt::red));
+    p.Cls();
+    QCOMPARE(at(3000, 3500), QColor(Qt::yellow));
+}
+
+// The form's picture is painted with nothing drawn, under the drawing while
+// there is some, and again once Cls has cleared it; the back colour shows beyond it.
+void TestRuntime::pictureLiesUnderTheDrawingAndOutlastsCls() {
+    easel& e = form<easel>();
+    e.Show();
+    auto at = [&e](int x, int y) { return e.image().pixelColor(px(x), px(y)); };
+    const QColor paper(0xFF, 0xF6, 0xB0), green(0, 0xC0, 0);
+    QCOMPARE(at(300, 300), paper);
+    QCOMPARE(at(4500, 1500), green);
+    e.drawRect(0, 0, 600, 600, 0x000000, 0xFF0000);
+    QCOMPARE(at(300, 300), QColor(Qt::blue));
+    QCOMPARE(at(1500, 75), paper);
+    QCOMPARE(at(4500, 1500), green);
+    e.Cls();
+    QCOMPARE(at(300, 300), paper);
+    QCOMPARE(at(4500, 1500), green);
+}
+
 void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
     // Qt fills these boxes from the button role, which left them grey whatever their design said.
     probe& p = form<probe>();
@@ -499,6 +564,101 @@ void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
     const QImage image = p.image();
     QCOMPARE(image.pixelColor(px(1900), px(2600)), QColor(Qt::yellow));
     QCOMPARE(image.pixelColor(px(4200), px(2600)), QColor(Qt::cyan));
+}
+
+void TestRuntime::aSingleBorderIsBlackWhateverTheText_data() {
+    QTest::addColumn<uint>("fore");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("red text") << uint(0x0000FF) << true;
+    QTest::newRow("red text, disabled") << uint(0x0000FF) << false;
+    QTest::newRow("white text") << uint(0xFFFFFF) << true;
+    QTest::newRow("black text") << uint(0x000000) << true;
+}
+
+// A bordered label's border took its text colour: red markers lost their edge on red.
+void TestRuntime::aSingleBorderIsBlackWhateverTheText() {
+    QFETCH(uint, fore);
+    QFETCH(bool, enabled);
+    range& r = form<range>();
+    r.Show();
+    Control& marker = r.c("arrow");  // yellow, bordered, "X"
+    marker.setForeColour(fore);
+    marker.setEnabled(enabled);
+    const QImage image = marker.widget()->grab().toImage();
+    const int w = image.width(), h = image.height();
+    for (int x = 0; x < w; ++x) {
+        QCOMPARE(image.pixelColor(x, 0), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(x, h - 1), QColor(Qt::black));
+    }
+    for (int y = 0; y < h; ++y) {
+        QCOMPARE(image.pixelColor(0, y), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(w - 1, y), QColor(Qt::black));
+    }
+    QCOMPARE(image.pixelColor(w - 2, h - 2), QColor(Qt::yellow));  // one pixel wide, the back within
+    // The caption keeps its own colour.
+    const QColor text = toQColor(fore);
+    bool lettered = false;
+    for (int y = 1; y < h - 1 && !lettered; ++y)
+        for (int x = 1; x < w - 1 && !lettered; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            lettered = std::abs(c.red() - text.red()) + std::abs(c.green() - text.green()) + std::abs(c.blue() - text.blue()) < 96;
+        }
+    QVERIFY(lettered);
+}
+
+void TestRuntime::aBorderRecoloursOnlyItsOwnPixels_data() {
+    QTest::addColumn<QString>("scale");  // empty: the screen this test runs on
+    QTest::newRow("screen as it is") << QString();
+    QTest::newRow("screen at 150 %") << QStringLiteral("1.5");
+    QTest::newRow("screen at 200 %") << QStringLiteral("2");
+}
+
+// The black border moved every bordered caption up out of the place the frame gave it, and
+// on a scaled screen left the border's right and bottom edges unpainted.
+void TestRuntime::aBorderRecoloursOnlyItsOwnPixels() {
+    QFETCH(QString, scale);
+    if (!scale.isEmpty()) {
+        // A screen's scale is fixed when the program starts: the case runs again in a program of its own.
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("aBorderRecoloursOnlyItsOwnPixels:screen as it is")});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray said = child.readAll();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, said.constData());
+        return;
+    }
+    range& r = form<range>();
+    r.Show();
+    Control& marker = r.c("arrow");
+    marker.setForeColour(0x0000FF);
+    auto* bordered = qobject_cast<QLabel*>(marker.widget());
+    QVERIFY(bordered);
+    // The same label with Qt's plain frame, which takes the text colour.
+    QLabel framed;
+    framed.setFont(bordered->font());
+    framed.setPalette(bordered->palette());
+    framed.setAutoFillBackground(true);
+    framed.setTextFormat(Qt::PlainText);
+    framed.setWordWrap(bordered->wordWrap());
+    framed.setAlignment(bordered->alignment());
+    framed.setText(bordered->text());
+    framed.setFrameStyle(QFrame::Box | QFrame::Plain);
+    framed.setLineWidth(1);
+    framed.resize(bordered->size());
+    const QImage ours = bordered->grab().toImage(), theirs = framed.grab().toImage();
+    framed.setText(QString());
+    const QImage frame = framed.grab().toImage();
+    QCOMPARE(ours.size(), frame.size());
+    const QColor back = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    QCOMPARE(frame.pixelColor(frame.width() - 1, frame.height() - 1), QColor(Qt::red));
+    // Black where the frame lies; elsewhere pixel for pixel the framed label, caption included.
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x)
+            QCOMPARE(ours.pixelColor(x, y), frame.pixelColor(x, y) != back ? QColor(Qt::black) : theirs.pixelColor(x, y));
 }
 
 void TestRuntime::aFormBelowAnotherTakesNoInput() {
@@ -788,14 +948,14 @@ void TestRuntime::scrollBarSwingsAndIsPaintedAtEachTick() {
     bar.onChange = [&](int) { ++changes; };
     bar.setEnabled(true);
     r.c("Timer1").setEnabled(true);
-    auto* counter = new PaintCounter(bar.widget());
+    auto* counter = new EventCounter(bar.widget());
     const QRect area(bar.widget()->geometry());
     QHash<int, QImage> seen;
     QList<int> values;
     for (int tick = 0; tick < 12; ++tick) {
-        const int before = counter->paints;
+        const int before = counter->count;
         r.c("Timer1").fireTimer();
-        QVERIFY2(counter->paints > before, "the tick did not paint the bar");
+        QVERIFY2(counter->count > before, "the tick did not paint the bar");
         values << bar.value();
         const QImage shown = r.image().copy(area);
         if (seen.contains(bar.value())) QCOMPARE(shown, seen.value(bar.value()));
@@ -820,11 +980,11 @@ void TestRuntime::refreshPaintsAtOnce() {
     probe& p = form<probe>();
     p.Show();
     QCoreApplication::processEvents();
-    auto* counter = new PaintCounter(p.c("Label1").widget());
+    auto* counter = new EventCounter(p.c("Label1").widget());
     p.c("Label1").setCaption(QStringLiteral("thinking"));
-    QCOMPARE(counter->paints, 0);
+    QCOMPARE(counter->count, 0);
     p.Refresh();
-    QCOMPARE(counter->paints, 1);
+    QCOMPARE(counter->count, 1);
 }
 
 namespace {
@@ -858,6 +1018,114 @@ void TestRuntime::pauseTakesNoInput() {
     QCOMPARE(p.ticks, 0);
     QCoreApplication::processEvents();  // afterwards, the key is typed
     QCOMPARE(p.c("Text1").text(), QStringLiteral("7"));
+}
+
+// The computer's darts turn pauses for most of a second at a time: meanwhile
+// the window is still painted when the window system asks.
+void TestRuntime::pauseKeepsTheWindowPainted() {
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    QWindow* window = p.window()->windowHandle();
+    QVERIFY(window);
+    auto* exposes = new EventCounter(window, QEvent::Expose);
+    QCoreApplication::postEvent(window, new QExposeEvent(QRegion(QRect(QPoint(), window->size()))));
+    // Midway, part of the window needs painting again, as when a window over it moves away.
+    QWidget* label = p.c("Label1").widget();
+    auto* paints = new EventCounter(label);
+    int paintsBefore = -1;
+    QTimer::singleShot(0, label, [&] {
+        paintsBefore = paints->count;
+        label->update();
+    });
+    QtPlatform machine;
+    machine.pause(0.03);
+    QCOMPARE(exposes->count, 1);
+    QVERIFY(paintsBefore >= 0);
+    QVERIFY(paints->count > paintsBefore);
+}
+
+void TestRuntime::inputDuringAPauseWaitsForItsEnd_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("dropped");  // the caller drops what came during the pause
+    for (const char* input : {"key", "click", "close"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 acts after the pause").arg(input))) << input << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 dropped after the pause").arg(input))) << input << true;
+    }
+}
+
+// Clicks, keys and the window's close button reach no handler during a pause:
+// they act once it is over, unless the caller drops them then.
+void TestRuntime::inputDuringAPauseWaitsForItsEnd() {
+    QFETCH(QString, input);
+    QFETCH(bool, dropped);
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    auto acted = [&] {
+        if (input == u"key") return p.c("Text1").text() == u"7";
+        if (input == u"click") return p.c("Label1").caption() == u"clicked";
+        return !p.loaded();
+    };
+    if (input == u"key") {
+        QCoreApplication::postEvent(p.c("Text1").widget(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7")));
+    } else if (input == u"click") {
+        QWidget* button = p.c("Command1").widget();
+        const QPointF at(10, 10);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                                 : Qt::NoButton,
+                                                                Qt::NoModifier));
+    } else {
+        QCoreApplication::postEvent(p.window(), new QCloseEvent);
+    }
+    QtPlatform machine;
+    machine.pause(0.02);
+    QVERIFY(!acted());
+    if (dropped) dropPendingInput();
+    QCoreApplication::processEvents();
+    QCOMPARE(acted(), !dropped);
+}
+
+void TestRuntime::timersDuringAPauseTickOnceLate_data() {
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<QString>("afterPause");  // what the handler does to the timer before events are handled
+    QTest::addColumn<int>("lateTicks");
+    QTest::newRow("due several times during the pause") << 5 << QString() << 1;
+    QTest::newRow("not due before the pause ends") << 1000 << QString() << 0;
+    // A timer stopped or restarted loses the tick it was owed, as a slept thread's would.
+    QTest::newRow("due, then stopped and started again") << 5 << QStringLiteral("restart") << 0;
+    QTest::newRow("due, then given its interval again") << 5 << QStringLiteral("interval") << 0;
+}
+
+// No form timer ticks during a pause. One that fell due ticks once, late, when
+// events are next handled, as a timer of a thread that slept would.
+void TestRuntime::timersDuringAPauseTickOnceLate() {
+    QFETCH(int, interval);
+    QFETCH(QString, afterPause);
+    QFETCH(int, lateTicks);
+    probe& p = form<probe>();
+    p.Show();
+    QCoreApplication::processEvents();
+    Control& timer = p.c("Timer1");
+    timer.setInterval(interval);
+    timer.setEnabled(true);
+    QtPlatform machine;
+    machine.pause(0.03);
+    QCOMPARE(p.ticks, 0);
+    // Restarted a second long, so that no tick of its own falls due before the check.
+    if (afterPause == u"restart") {
+        timer.setEnabled(false);
+        timer.qtimer()->setInterval(1000);
+        timer.setEnabled(true);
+    } else if (afterPause == u"interval") {
+        timer.setInterval(1000);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(p.ticks, lateTicks);
+    QVERIFY(p.c("Timer1").qtimer()->isActive());
 }
 
 // A name the form lacks fails the test function it happens in and nothing

@@ -1,4 +1,4 @@
-#include "common/stepframe.h"
+#include "frames/goframe.h"
 #include "fixture.h"
 
 using namespace quillory;
@@ -8,24 +8,56 @@ namespace {
 
 constexpr Colour headIdle = 0x0000FF, headLit = 0x8080FF, cellIdle = 0x80FFFF, answerIdle = 0xFFFF80;
 
+// Four steps in four boxes, each right with the step's own number. `stray`
+// names a box for the view that the form does not have.
+class CountingSteps {
+public:
+    static constexpr BoxId boxes[] = {{"question", 1}, {"question", 2}, {"answers", 11}, {"answerbox"}};
+    const char* stray = nullptr;
+
+    void ask() {
+        step_ = 1;
+        finished_ = false;
+    }
+    KeyResult key(BoxId, const QString& text, bool enter) {
+        if (!enter) return KeyResult::Typed;
+        if (text.toInt() != step_) return KeyResult::Wrong;
+        if (step_ == 4) {
+            finished_ = true;
+            return KeyResult::Finished;
+        }
+        ++step_;
+        return KeyResult::Right;
+    }
+    StepView view() const {
+        if (step_ == 0) return {};
+        if (stray) return {.active = {stray}, .shown = {{"answerbox"}}, .prompt = QStringLiteral("step")};
+        return {.active = boxes[step_ - 1], .shown = {}, .prompt = QStringLiteral("step")};
+    }
+    bool finished() const { return finished_; }
+
+private:
+    int step_ = 0;
+    bool finished_ = false;
+};
+
 // A written form set up the way the grid forms are: its own button names,
 // Next only while the score is below the go, a go of two questions, the best
 // time shown on load, and boxes (two of them array members) resting in three
-// colours. Each of its four steps takes the step's own number.
-class frametest final : public StepFrame {
+// colours.
+class frametest final : public GoFrame {
 public:
     static constexpr const char* formName = "frametest";
     frametest()
-        : StepFrame(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x1, .boxColour = 0xC0C0C0,
-                               .nextTakesFocus = true, .buttons = {"Command1", "Command10", "Command13"},
-                               .nextRule = NextRule::WhileScoreBelowGo, .questions = 2,
-                               .bestTimeOn = BestTimeOn::Load}) {
-        setAnswerBoxes({{"question", &entries_[0], headIdle, headLit, 1},
-                        {"question", &entries_[1], headIdle, headLit, 2},
-                        {"answers", &entries_[2], cellIdle, noColour, 11},
-                        {"answerbox", &entries_[3], answerIdle}});
-    }
-    const char* stepBox = nullptr;  // a step table that asks a box by name
+        : GoFrame(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x1,
+                             .buttons = {"Command1", "Command10", "Command13"}, .questions = 2,
+                             .bestTimeOn = BestTimeOn::Load, .nextRule = NextRule::WhileScoreBelowGo,
+                             .nextTakesFocus = true}),
+          boxes_({{.id = {"question", 1}, .idle = headIdle, .lit = headLit},
+                  {.id = {"question", 2}, .idle = headIdle, .lit = headLit},
+                  {.id = {"answers", 11}, .idle = cellIdle},
+                  {.id = {"answerbox"}, .idle = answerIdle}}) {}
+    CountingSteps machine;
 
     FormDesign design() const override {
         auto box = [](const char* name, int index, int left) {
@@ -45,21 +77,27 @@ public:
     }
 
 protected:
+    void wire() override {
+        GoFrame::wire();
+        onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) {
+            Control& text = boxes_.control(*this, box);
+            const KeyResult result = machine.key(box, text.text(), keyAscii == 13);
+            if (marked(result, text)) boxes_.show(*this, machine.view());
+            else if (result == KeyResult::Finished) {
+                boxes_.rest(*this);
+                praiseAndScore();
+            }
+        });
+    }
     void newquestion() override {
-        clearQuestion();
-        showstep();
-    }
-    void showstep() override {
-        if (stepBox) showBoxes(stepBox, {"answerbox"}, "step");
-        else showBoxes(static_cast<std::size_t>(step - 1), {}, "step");
-    }
-    StepMark markstep() override {
-        if (entries_[step - 1] != step) return StepMark::wrong();
-        return step == 4 ? StepMark::finished() : StepMark::to(step + 1);
+        machine.ask();
+        nextButton().setVisible(false);
+        boxes_.clear(*this);
+        boxes_.show(*this, machine.view());
     }
 
 private:
-    std::int16_t entries_[4] = {};
+    StepBoxes boxes_;
 };
 
 void enter(Control& box, const QString& text) {
@@ -69,7 +107,8 @@ void enter(Control& box, const QString& text) {
 
 }  // namespace
 
-// The written-method frame's options, on a form that sets every one of them.
+// The timed go's options and the one rule that shows a step, on a form that
+// sets every one of them.
 class TestFrameOptions : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
@@ -122,7 +161,7 @@ void TestFrameOptions::eachBoxRestsInItsOwnColour() {
     frametest& f = started();
     const QList<Control*> boxes = {&f.c("question", 1), &f.c("question", 2), &f.c("answers", 11), &f.c("answerbox")};
     const Colour idle[] = {headIdle, headIdle, cellIdle, answerIdle};
-    const Colour lit[] = {headLit, headLit, WrittenFrame::activeColour, WrittenFrame::activeColour};
+    const Colour lit[] = {headLit, headLit, GoFrame::activeColour, GoFrame::activeColour};
     for (int step = 0; step < 4; ++step) {
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(boxes[i]->backColour(), i == step ? lit[i] : idle[i]);
@@ -137,7 +176,7 @@ void TestFrameOptions::eachBoxRestsInItsOwnColour() {
         if (step == 3) platform().draws({0.05});
         enter(*boxes[step], QString::number(step + 1));
     }
-    QVERIFY(f.questionFinished());
+    QVERIFY(f.machine.finished());
     for (int i = 0; i < 4; ++i) QCOMPARE(boxes[i]->backColour(), idle[i]);
     QVERIFY(f.c("Command10").hasFocus());
     QCOMPARE(platform().beeps, 4);
@@ -149,7 +188,7 @@ void TestFrameOptions::aGoOfTwoQuestionsAndNextOnlyBelowIt() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
     // Below the go, Next sets a new question.
     test::click(f.c("Command10"));
-    QVERIFY(!f.questionFinished());
+    QVERIFY(!f.machine.finished());
     QVERIFY(!f.c("Command10").visible());
     platform().answer(vbNo, QStringLiteral("You completed 2 questions in 0 seconds.Do you want another go ?"));
     answerQuestion(f);
@@ -160,7 +199,7 @@ void TestFrameOptions::aGoOfTwoQuestionsAndNextOnlyBelowIt() {
     answerQuestion(g);
     g.c("score").setCaption(QStringLiteral("2"));
     g.Next_Click();
-    QVERIFY(g.questionFinished());
+    QVERIFY(g.machine.finished());
 }
 
 void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
@@ -172,19 +211,19 @@ void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
     QCOMPARE(d.controls[9].left, 840 + 3600);
 }
 
-// A step table that names a box the form lacks is a programming error: it
-// fails the test it happens in (were it let pass, the expected failure would
-// be an XPASS), the run goes on and the screen is left as it was.
+// A view that names a box the form lacks is a programming error: it fails the
+// test it happens in (were it let pass, the expected failure would be an
+// XPASS), the run goes on and the screen is left as it was.
 void TestFrameOptions::aStepNamingNoBoxFailsOneTest() {
     frametest& f = form<frametest>();
-    f.stepBox = "Text99";
+    f.machine.stray = "Text99";
     f.Show();
     QEXPECT_FAIL("", "a box the form does not have fails the test", Continue);
     test::click(f.c("Command1"));
     QVERIFY(f.c("Timer1").enabled());
     QVERIFY(!f.c("answerbox").enabled());
     QVERIFY(!f.c("answers", 11).enabled());
-    f.stepBox = nullptr;
+    f.machine.stray = nullptr;
 }
 
 QTEST_MAIN(TestFrameOptions)

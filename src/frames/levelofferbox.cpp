@@ -1,4 +1,4 @@
-#include "common/leveloffer.h"
+#include "frames/levelofferbox.h"
 
 #include "common/numbers.h"
 #include "ui/runtime.h"

@@ -1,4 +1,4 @@
-#include "common/drawsource.h"
+#include "frames/platformdraws.h"
 
 #include "ui/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "common/besttime.h"
+#include "frames/besttime.h"
 
 #include "ui/runtime.h"
 

@@ -1,0 +1,126 @@
+#pragma once
+// The frame every timed exercise stands in (the drills and the written
+// methods): Start, the one-second clock, two seconds for a wrong entry, the
+// score, Exit, and the end of a go with the best-time check. A written method
+// also has Next and praises each finished question. A form names its buttons,
+// its best cell and its number of questions in a GoFrame::Go and gives its
+// newquestion.
+
+#include "frames/besttime.h"
+#include "frames/stepboxes.h"
+#include "record/module1.h"
+#include "ui/runtime.h"
+
+#include <functional>
+#include <vector>
+
+namespace quillory {
+
+class GoFrame : public ui::Form {
+public:
+    // When the best time is shown and Start enabled: as the form becomes
+    // active (most forms), or as it is loaded, before it is drawn.
+    enum class BestTimeOn { Activate, Load };
+    // When Next sets a question: always, or only while the score is below the
+    // go's number of questions (a click that slips in after the last question
+    // then does nothing).
+    enum class NextRule { Always, WhileScoreBelowGo };
+
+    // The frame's buttons, by control name; a drill has no Next.
+    struct Buttons {
+        const char* start = "Command11";
+        const char* next = "Command10";
+        const char* exit = "Command22";
+    };
+
+    // What sets one exercise apart within the frame.
+    struct Go {
+        const char* menu;                         // shown by Exit and by No to another go
+        CellValue Module1Cells::*best = nullptr;  // its best-time cell, unless the form chooses one (bestcell)
+        Buttons buttons = {};
+        int questions = 5;                        // questions in a go
+        StoreAs storeAs = StoreAs::Double;
+        BestTimeOn bestTimeOn = BestTimeOn::Activate;
+        NextRule nextRule = NextRule::Always;
+        bool nextTakesFocus = false;              // Next gets the focus when a question is finished
+    };
+
+    // The box to fill, lit.
+    static constexpr ui::Colour activeColour = 0x00FFFF;
+
+    // Wired to the buttons named in the Go and to Timer1.
+    void Start_Click();
+    void Next_Click();
+    void Exit_Click();
+    void Timer1_Timer();
+
+    // The window's close button leaves as Exit does.
+    void closeRequested() override { Exit_Click(); }
+
+    // Next hidden, then the best-time check and its another-go question.
+    void endround();
+
+    const Go& go() const { return go_; }
+
+protected:
+    GoFrame(const char* name, const Go& go);
+
+    // Screens call these first and then wire or load their own.
+    void wire() override;
+    void Form_Load() override;
+    void Form_Activate() override;
+
+    // The best cell of this go: the Go's, unless the form chooses one (a drill does, by level and options).
+    virtual CellValue& bestcell() { return Module1.*go_.best; }
+    // Draws and sets out the next question.
+    virtual void newquestion() = 0;
+    // Run by Start once score and time read 0, before the first question.
+    virtual void startingGo() {}
+
+    // A wrong entry costs two seconds.
+    void addPenalty();
+    // One more right: the score goes up; true when that was the go's last question.
+    bool scoreOne();
+    // What every written method's question done ends with: the praise, Next,
+    // the score, and the end of the go after the last question.
+    void praiseAndScore();
+    // The clock stops, the best-time check runs and another go is offered:
+    // Yes runs Start, No runs Exit. `beforeAsking` runs once the best is stored.
+    void endGo(const std::function<void()>& beforeAsking = {});
+    // A written method worked box by box: one key handler for every answer
+    // box, singles and array members alike, run before the key takes effect.
+    void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
+    // The key handler of every method worked box by box, run before the key
+    // takes effect: the box's text goes down to the machine
+    // (`key(box, text, enter)`) and what it came to is acted on (`marked`);
+    // then the step is shown again, or after the last entry the question is done.
+    template <class Machine, class ShowStep, class QuestionDone>
+    void stepKey(Machine& machine, const StepBoxes& boxes, BoxId box, int keyAscii, ShowStep showstep,
+                 QuestionDone questiondone) {
+        ui::Control& text = boxes.control(*this, box);
+        const KeyResult result = machine.key(box, text.text(), keyAscii == 13);
+        if (marked(result, text)) showstep();
+        // The marking of this Enter ends here, also when the go ended and a new one began.
+        else if (result == KeyResult::Finished) questiondone();
+    }
+    // What a key in the answer box `box` came to, acted on: a cleared box
+    // emptied, a wrong one emptied at a cost of two seconds, a right or last
+    // one beeped. True when the step is to be shown again (right, wrong or not
+    // marked).
+    bool marked(KeyResult result, ui::Control& box);
+    // A caption read as a number.
+    double shown(const char* control);
+    // The Next button, whatever the form names it.
+    ui::Control& nextButton() { return c(go_.buttons.next); }
+
+    // The score and time labels along the foot of a written method's screen,
+    // as rows to add to a design: formDesign(...).with({...}).with(scoreRow(6840, 1215)).
+    static std::vector<ui::ControlDesign> scoreRow(int top, int height, int left = 720);
+
+private:
+    void bestTimeEvent();
+
+    Go go_;
+};
+
+}  // namespace quillory

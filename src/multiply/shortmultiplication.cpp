@@ -1,0 +1,58 @@
+#include "multiply/shortmultiplication.h"
+
+#include "common/carrysteps.h"
+
+namespace quillory {
+
+namespace {
+
+using Box = EntryBox<ShortEntries>;
+// The two-digit form has no carry into the hundreds and no thousands: its
+// hundreds box takes the whole of what the tens carry.
+constexpr Box threeDigitBoxes[] = {
+    {"Text11", &ShortEntries::typedunits},    {"Text12", &ShortEntries::typedtens},
+    {"Text13", &ShortEntries::typedhundreds}, {"Text15", &ShortEntries::carry1},
+    {"Text14", &ShortEntries::typedthousands}, {"Text16", &ShortEntries::carry2},
+};
+constexpr std::span<const Box> twoDigitBoxes = std::span(threeDigitBoxes).first(4);
+
+std::span<const Box> boxesOf(ShortMultiplication::Multiplicand m) {
+    return m == ShortMultiplication::Multiplicand::ThreeDigits ? std::span<const Box>(threeDigitBoxes) : twoDigitBoxes;
+}
+
+}  // namespace
+
+void ShortMultiplication::ask(const MulQuestion& q) {
+    q_ = q;
+    e_ = ShortEntries{};
+    place_ = {.step = 1};
+    carryAsked1_ = carryAsked2_ = false;
+}
+
+const std::vector<BoxId>& ShortMultiplication::answerBoxes() const {
+    static const std::vector<BoxId> two = boxesOf(twoDigitBoxes), three = boxesOf<ShortEntries>(threeDigitBoxes);
+    return multiplicand_ == Multiplicand::ThreeDigits ? three : two;
+}
+
+KeyResult ShortMultiplication::key(BoxId box, const QString& text, bool enter) {
+    if (const auto early = storeKey(entryOf(e_, boxesOf(multiplicand_), box), text, enter)) return *early;
+    const StepMark mark = multiplicand_ == Multiplicand::ThreeDigits ? markTimesStep(q_, e_, place_.step)
+                                                                     : markTimes2Step(q_, e_, place_.step);
+    const KeyResult result = place_.follow(mark);
+    // A carry box, once asked, stays on screen for the rest of the question.
+    if (place_.step == 2) carryAsked1_ = true;
+    if (place_.step == 4) carryAsked2_ = true;
+    return result;
+}
+
+StepView ShortMultiplication::view() const {
+    const CarryStepView v = carryStepView(place_.step, carryAsked1_, carryAsked2_);
+    if (!v.active) return {};
+    StepView view;
+    view.active = {v.active};
+    view.prompt = QString::fromUtf8(v.prompt);
+    for (const char* box : v.shown) view.shown.push_back({box});
+    return view;
+}
+
+}  // namespace quillory
