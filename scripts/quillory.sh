@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds quillory, then starts it (run), runs
-# every test (test), or builds it again in build-asan with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs every test and the soak there, stopping at
-# the first report (asan). Usage: bash scripts/quillory.sh run [folder] | test | asan
+# Sets up a Debian 12 machine, then builds the trainer and starts it (run),
+# builds everything and runs every test (test), or builds everything again in
+# build-asan with AddressSanitizer and UndefinedBehaviorSanitizer and runs every
+# test and the soak there, stopping at the first report (asan).
+# Usage: bash scripts/quillory.sh run [folder] | test | asan
 #
 # The trainer saves and loads pupil files in its working folder: the folder
 # given after run, or else a quillory folder in the user's documents folder.
-# Either is made when missing.
+# Either is made when missing (packaging/quillory-start).
+#
+# Warnings are errors when CI=true or QUILLORY_WERROR=ON (.ci/run sets it).
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")/.."
 repo=$PWD
 
 what=${1:-run}
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-comic-neue fonts-liberation fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-comic-neue fonts-liberation fonts-dejavu-core
+          desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -27,6 +31,8 @@ if [ ${#missing[@]} -gt 0 ]; then
         { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
 fi
 
+werror=OFF
+if [ "${CI:-}" = true ] || [ "${QUILLORY_WERROR:-}" = ON ]; then werror=ON; fi
 build=build
 flags=()
 if [ "$what" = asan ]; then
@@ -35,10 +41,15 @@ if [ "$what" = asan ]; then
     # warnings are unreliable under the sanitizers' instrumentation.
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
     flags=("-DCMAKE_CXX_FLAGS=$sanitize -fno-omit-frame-pointer -Wno-maybe-uninitialized"
-           "-DCMAKE_EXE_LINKER_FLAGS=$sanitize")
+           "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize")
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}" >/dev/null
-cmake --build "$build"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_WERROR=$werror "${flags[@]}" >/dev/null
+# Running needs only the trainer; the tests need everything.
+if [ "$what" = run ]; then
+    cmake --build "$build" --target quillory
+else
+    cmake --build "$build"
+fi
 
 runtests() {
     export QT_QPA_PLATFORM=offscreen
@@ -50,23 +61,11 @@ runtests() {
 
 case "$what" in
 run)
+    folder=()
     if [ $# -ge 2 ]; then
-        pupils=$2
-        case "$pupils" in /*) ;; *) pupils="$caller/$pupils" ;; esac
-    else
-        documents=""
-        command -v xdg-user-dir >/dev/null 2>&1 && documents=$(xdg-user-dir DOCUMENTS 2>/dev/null || true)
-        [ -n "$documents" ] && [ "$documents" != "$HOME" ] || documents="$HOME/Documents"
-        pupils="$documents/quillory"
+        case "$2" in /*) folder=("$2") ;; *) folder=("$caller/$2") ;; esac
     fi
-    mkdir -p "$pupils"
-    # Qt warns on every start when the session gives no runtime folder.
-    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-        runtime="${TMPDIR:-/tmp}/runtime-$(id -un)"
-        if mkdir -p -m 700 "$runtime" 2>/dev/null; then export XDG_RUNTIME_DIR=$runtime; fi
-    fi
-    cd "$pupils"
-    exec "$repo/build/quillory"
+    QUILLORY_PROGRAM="$repo/build/quillory" exec sh "$repo/packaging/quillory-start" "${folder[@]}"
     ;;
 test)
     runtests
