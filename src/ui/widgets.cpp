@@ -1,9 +1,11 @@
 #include "ui/widgets.h"
 
+#include "ui/preparedpicture.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -26,6 +28,27 @@ QSvgRenderer& svg(const QString& resource) {
     QSvgRenderer*& renderer = (*cache)[resource];
     if (!renderer) renderer = new QSvgRenderer(resource);
     return *renderer;
+}
+
+// A background picture as the build prepared it (pictures/<name>.prepared
+// beside pictures/<name>.svg); a null picture where there is none.
+const PreparedPicture& prepared(const QString& resource) {
+    static auto* cache = new QHash<QString, PreparedPicture>;  // kept to the very end of the run
+    auto found = cache->constFind(resource);
+    if (found != cache->constEnd()) return *found;
+    QString path = resource;
+    if (path.endsWith(QStringLiteral(".svg"))) path.replace(path.size() - 4, 4, QStringLiteral(".prepared"));
+    QFile file(path);
+    const PreparedPicture picture =
+        path != resource && file.open(QIODevice::ReadOnly) ? PreparedPicture::read(file.readAll()) : PreparedPicture();
+    return *cache->insert(resource, picture);
+}
+
+// Whether the painter puts one picture pixel on one device pixel, as the
+// prepared pictures were rendered; a larger screen scale draws the picture.
+bool pixelForPixel(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
 }
 }  // namespace
 
@@ -133,9 +156,12 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 void FormWindow::paintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     if (!picture_.isEmpty()) {
-        QSvgRenderer& renderer = svg(picture_);
         const QSize size = pictureSize_.isEmpty() ? this->size() : pictureSize_;
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        const PreparedPicture& ready = prepared(picture_);
+        if (ready.size() == size && pixelForPixel(painter))
+            ready.draw(painter);
+        else
+            svg(picture_).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     }
     for (const DrawOp& op : form_.drawing()) {
         QPen pen(toQColor(op.colour), op.width);

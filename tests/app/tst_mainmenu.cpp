@@ -3,8 +3,10 @@
 #include "app/trainer.h"
 #include "fixture.h"
 #include "ui/fonts.h"
+#include "ui/preparedpicture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -18,6 +20,7 @@ private Q_SLOTS:
 
     void startShowsCoverAloneAndItsButtonOpensTheMenu();
     void theTitlePictureFitsTheWindow();
+    void theTitleScreenShowsItsPictureAsDrawn();
     void newWithANameOpensTheRecord_data();
     void newWithANameOpensTheRecord();
     void newResetsExactlyTheListedCells();
@@ -68,6 +71,39 @@ void TestMainMenu::theTitlePictureFitsTheWindow() {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = y < client.height() ? client.width() : 0; x < picture.width(); ++x)
             QVERIFY2(picture.pixel(x, y) == picture.pixel(0, y), qPrintable(QStringLiteral("drawing at %1, %2").arg(x).arg(y)));
+}
+
+// The title screen copies its picture as the build rendered it; a changed
+// drawing, Qt or renderer must not leave it showing anything else.
+void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn() {
+    const FormDesign design = form<cover>().design();
+    QImage drawn(px(design.pictureWidth), px(design.pictureHeight), QImage::Format_RGB32);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(design.picture).render(&painter, QRectF(drawn.rect()));
+    painter.end();
+
+    QFile file(QStringLiteral(":/pictures/title.prepared"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const PreparedPicture prepared = PreparedPicture::read(file.readAll());
+    QCOMPARE(prepared.size(), drawn.size());
+    QImage copied(drawn.size(), QImage::Format_RGB32);
+    copied.fill(Qt::black);
+    {
+        QPainter onto(&copied);
+        prepared.draw(onto);
+    }
+    QCOMPARE(copied, drawn);
+
+    // And the screen itself, opened as the pupil opens it.
+    startTrainer();
+    const QImage shown = form<cover>().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect button = form<cover>().c("Command1").widget()->geometry();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (!button.contains(x, y) && shown.pixel(x, y) != drawn.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the title screen differs from its picture at %1, %2").arg(x).arg(y)));
 }
 
 void TestMainMenu::newWithANameOpensTheRecord_data() {
