@@ -20,6 +20,7 @@ private Q_SLOTS:
 
     void startShowsCoverAloneAndItsButtonOpensTheMenu();
     void theTitlePictureFitsTheWindow();
+    void theTitleScreenShowsItsPictureAsDrawn_data();
     void theTitleScreenShowsItsPictureAsDrawn();
     void newWithANameOpensTheRecord_data();
     void newWithANameOpensTheRecord();
@@ -74,35 +75,54 @@ void TestMainMenu::theTitlePictureFitsTheWindow() {
 }
 
 // The title screen copies its picture as the build rendered it; a changed
-// drawing, Qt or renderer must not leave it showing anything else.
+// drawing, Qt or renderer must not leave it showing anything else, and a
+// larger screen scale draws the picture at its own resolution.
+void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn_data() {
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("150 %") << 1.5;
+    QTest::newRow("200 %") << 2.0;
+}
+
 void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn() {
+    QFETCH(double, scale);
     const FormDesign design = form<cover>().design();
-    QImage drawn(px(design.pictureWidth), px(design.pictureHeight), QImage::Format_RGB32);
-    drawn.fill(Qt::white);
-    QPainter painter(&drawn);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer(design.picture).render(&painter, QRectF(drawn.rect()));
-    painter.end();
-
-    QFile file(QStringLiteral(":/pictures/title.prepared"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const PreparedPicture prepared = PreparedPicture::read(file.readAll());
-    QCOMPARE(prepared.size(), drawn.size());
-    QImage copied(drawn.size(), QImage::Format_RGB32);
-    copied.fill(Qt::black);
+    const QSize pictureSize(px(design.pictureWidth), px(design.pictureHeight));
+    auto canvas = [scale](QSize size) {
+        QImage image(size * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::black);
+        return image;
+    };
+    QImage drawn = canvas(pictureSize);
     {
-        QPainter onto(&copied);
-        prepared.draw(onto);
+        QPainter painter(&drawn);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(design.picture).render(&painter, QRectF(QPointF(0, 0), QSizeF(pictureSize)));
     }
-    QCOMPARE(copied, drawn);
+    if (scale == 1.0) {
+        QFile file(QStringLiteral(":/pictures/title.prepared"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const PreparedPicture prepared = PreparedPicture::read(file.readAll());
+        QCOMPARE(prepared.size(), pictureSize);
+        QImage copied = canvas(pictureSize);
+        {
+            QPainter painter(&copied);
+            prepared.draw(painter);
+        }
+        QCOMPARE(copied, drawn);
+    }
 
-    // And the screen itself, opened as the pupil opens it.
+    // The screen itself, opened as the pupil opens it.
     startTrainer();
-    const QImage shown = form<cover>().window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* window = form<cover>().window();
+    QImage shown = canvas(window->size());
+    window->render(&shown);
     const QRect button = form<cover>().c("Command1").widget()->geometry();
+    const QRect beside(button.topLeft() * scale, button.bottomRight() * scale + QPoint(scale, scale));
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if (!button.contains(x, y) && shown.pixel(x, y) != drawn.pixel(x, y))
+            if (!beside.contains(x, y) && shown.pixel(x, y) != drawn.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("the title screen differs from its picture at %1, %2").arg(x).arg(y)));
 }
 
