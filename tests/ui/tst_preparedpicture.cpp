@@ -106,7 +106,7 @@ void TestPreparedPicture::readsNothingButAPreparedPicture_data() {
     QDataStream out(&outside, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     out << quint32(0x51505031) << quint32(2) << quint32(2) << quint32(0) << quint32(0) << quint32(1) << qint32(1)
-        << qint32(1) << qint32(2) << qint32(2) << qCompress(QByteArray(16, '\\0'));
+        << qint32(1) << qint32(2) << qint32(2) << qCompress(QByteArray(16, '\0'));
     QTest::newRow("a band outside the picture") << outside;
 }
 
