@@ -1,119 +1,140 @@
 #include "ui/preparedpicture.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QPainter>
+#include <QtEndian>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace quillory::ui {
 
+// The layout, in the byte order of the machine that builds and runs the
+// program (the build prepares it for itself): a header of three 32-bit words
+// (mark, width, height), each row's colour (32-bit), each row's number of runs
+// (16-bit), the runs (16-bit start and length), and the runs' pixels (32-bit).
+// A resource need not start on a word, so everything is read unaligned.
 namespace {
-constexpr quint32 magic = 0x51505031;  // "QPP1"
+constexpr quint32 magic = 0x51505032;  // "QPP2"
 constexpr int largest = 8192;
 // Qt hands an image of more rows than this to its painting threads, and
 // starting them costs more than drawing the whole picture here.
-constexpr int bandRows = 32;
+// A band of 16 rows keeps the buffer the runs are laid into small.
+constexpr int bandRows = 16;
 
-QDataStream& fixed(QDataStream& stream) {
-    stream.setVersion(QDataStream::Qt_6_0);
-    return stream;
+template <class T>
+void append(QByteArray& out, const std::vector<T>& values) {
+    out.append(reinterpret_cast<const char*>(values.data()), qsizetype(values.size() * sizeof(T)));
+}
+
+template <class T>
+T at(const char* part, qsizetype i) {
+    return qFromUnaligned<T>(part + i * qsizetype(sizeof(T)));
 }
 }  // namespace
 
 QByteArray PreparedPicture::prepare(const QImage& picture) {
     if (picture.isNull() || picture.width() > largest || picture.height() > largest) return {};
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    std::vector<quint32> rows, pixels;
+    std::vector<quint16> runCounts, runs;
     for (int y = 0; y < argb.height(); ++y) {
         const QRgb* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        if (std::any_of(row, row + argb.width(), [](QRgb p) { return qAlpha(p) != 255; })) return {};
-    }
-    const QImage image = argb.convertToFormat(QImage::Format_RGB32);
-
-    QByteArray data;
-    QDataStream out(&data, QIODevice::WriteOnly);
-    fixed(out) << magic << quint32(image.width()) << quint32(image.height());
-    for (int y = 0; y < image.height(); ++y) out << quint32(image.pixel(0, y));
-
-    QList<QRect> bands;
-    int top = -1, left = image.width(), right = -1;
-    auto close = [&](int bottom) {
-        if (top >= 0) bands.append(QRect(QPoint(left, top), QPoint(right, bottom)));
-        top = -1, left = image.width(), right = -1;
-    };
-    for (int y = 0; y < image.height(); ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        const QRgb* end = row + image.width();
-        const QRgb* first = std::find_if(row, end, [&](QRgb p) { return p != row[0]; });
-        if (first == end) {
-            close(y - 1);
-            continue;
+        const QRgb* end = row + argb.width();
+        if (std::any_of(row, end, [](QRgb p) { return qAlpha(p) != 255; })) return {};
+        rows.push_back(row[0]);
+        quint16 count = 0;
+        for (const QRgb* p = row; p != end;) {
+            const QRgb* from = std::find_if(p, end, [&](QRgb q) { return q != row[0]; });
+            const QRgb* to = std::find(from, end, row[0]);
+            if (from != to) {
+                runs.insert(runs.end(), {quint16(from - row), quint16(to - from)});
+                pixels.insert(pixels.end(), from, to);
+                ++count;
+            }
+            p = to;
         }
-        const QRgb* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first),
-                                        [&](QRgb p) { return p != row[0]; }).base() - 1;
-        if (top < 0) top = y;
-        left = std::min(left, int(first - row));
-        right = std::max(right, int(last - row));
-        if (y - top + 1 == bandRows) close(y);
+        runCounts.push_back(count);
     }
-    close(image.height() - 1);
-
-    out << quint32(bands.size());
-    for (const QRect& band : bands) {
-        const QImage part = image.copy(band);
-        QByteArray pixels;
-        for (int y = 0; y < part.height(); ++y)
-            pixels.append(reinterpret_cast<const char*>(part.constScanLine(y)), part.width() * 4);
-        out << qint32(band.x()) << qint32(band.y()) << qint32(band.width()) << qint32(band.height())
-            << qCompress(pixels, 9);
-    }
+    QByteArray data;
+    append(data, std::vector<quint32>{magic, quint32(argb.width()), quint32(argb.height())});
+    append(data, rows);
+    append(data, runCounts);
+    append(data, runs);
+    append(data, pixels);
     return data;
 }
 
 PreparedPicture PreparedPicture::read(const QByteArray& data) {
-    QDataStream in(data);
-    fixed(in);
-    quint32 mark = 0, width = 0, height = 0, count = 0;
-    in >> mark >> width >> height;
-    if (in.status() != QDataStream::Ok || mark != magic || width == 0 || height == 0 || width > largest ||
-        height > largest)
+    const char* bytes = data.constData();
+    if (data.size() < 12) return {};
+    const qsizetype width = at<quint32>(bytes, 1), height = at<quint32>(bytes, 2);
+    if (at<quint32>(bytes, 0) != magic || width == 0 || height == 0 || width > largest || height > largest)
         return {};
+    const qsizetype countsAt = 12 + height * 4, runsAt = countsAt + height * 2;
+    if (data.size() < runsAt) return {};
+    qsizetype runs = 0;
+    for (qsizetype y = 0; y < height; ++y) runs += at<quint16>(bytes + countsAt, y);
+    const qsizetype pixelsAt = runsAt + runs * 4;
+    if (data.size() < pixelsAt) return {};
+    qsizetype pixels = 0;
+    for (qsizetype i = 0; i < runs; ++i) {
+        const int x = at<quint16>(bytes + runsAt, 2 * i), length = at<quint16>(bytes + runsAt, 2 * i + 1);
+        if (length == 0 || x + length > width) return {};
+        pixels += length;
+    }
+    if (data.size() != pixelsAt + pixels * 4) return {};
     PreparedPicture picture;
+    picture.data_ = data;
     picture.size_ = QSize(int(width), int(height));
-    picture.rows_.resize(height);
-    for (QRgb& colour : picture.rows_) {
-        quint32 value = 0;
-        in >> value;
-        colour = value;
-    }
-    in >> count;
-    if (in.status() != QDataStream::Ok || count > height) return {};
-    const QRect whole(QPoint(0, 0), picture.size_);
-    for (quint32 i = 0; i < count; ++i) {
-        qint32 x = 0, y = 0, w = 0, h = 0;
-        Band band;
-        in >> x >> y >> w >> h >> band.pixels;
-        band.area = QRect(x, y, w, h);
-        if (in.status() != QDataStream::Ok || band.area.isEmpty() || !whole.contains(band.area)) return {};
-        picture.bands_.append(std::move(band));
-    }
-    if (!in.atEnd()) return {};
+    picture.rows_ = bytes + 12;
+    picture.runCounts_ = bytes + countsAt;
+    picture.runs_ = bytes + runsAt;
+    picture.pixels_ = bytes + pixelsAt;
     return picture;
 }
 
+QRgb PreparedPicture::row(int y) const { return at<quint32>(rows_, y); }
+
+int PreparedPicture::runCount(int y) const { return at<quint16>(runCounts_, y); }
+
 void PreparedPicture::draw(QPainter& painter) const {
+    const int height = size_.height();
     // Runs of rows of one colour, as the sky changes slowly.
-    for (int y = 0; y < rows_.size();) {
+    for (int y = 0; y < height;) {
         int end = y + 1;
-        while (end < rows_.size() && rows_[end] == rows_[y]) ++end;
-        painter.fillRect(QRect(0, y, size_.width(), end - y), QColor::fromRgb(rows_[y]));
+        while (end < height && row(end) == row(y)) ++end;
+        painter.fillRect(QRect(0, y, size_.width(), end - y), QColor::fromRgb(row(y)));
         y = end;
     }
-    for (const Band& band : bands_) {
-        const QByteArray pixels = qUncompress(band.pixels);
-        if (pixels.size() != qsizetype(band.area.width()) * band.area.height() * 4) continue;
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), band.area.width(),
-                           band.area.height(), band.area.width() * 4, QImage::Format_RGB32);
-        painter.drawImage(band.area.topLeft(), image);
+    // Then each band of rows that has runs, laid over its rows' colours.
+    std::vector<quint32> band;
+    qsizetype run = 0;
+    const char* pixel = pixels_;
+    for (int top = 0; top < height; top += bandRows) {
+        const int rows = std::min(bandRows, height - top);
+        const qsizetype first = run;
+        int left = size_.width(), right = 0;
+        for (int y = top; y < top + rows; ++y)
+            for (int i = runCount(y); i > 0; --i, ++run) {
+                const int x = at<quint16>(runs_, 2 * run);
+                left = std::min(left, x);
+                right = std::max(right, x + at<quint16>(runs_, 2 * run + 1));
+            }
+        if (run == first) continue;
+        const int width = right - left;
+        band.resize(std::size_t(width) * rows);
+        run = first;
+        for (int y = top; y < top + rows; ++y) {
+            quint32* line = band.data() + std::size_t(y - top) * width;
+            std::fill(line, line + width, row(y));
+            for (int i = runCount(y); i > 0; --i, ++run) {
+                const int x = at<quint16>(runs_, 2 * run), length = at<quint16>(runs_, 2 * run + 1);
+                std::memcpy(line + (x - left), pixel, std::size_t(length) * 4);
+                pixel += std::size_t(length) * 4;
+            }
+        }
+        painter.drawImage(QPoint(left, top), QImage(reinterpret_cast<const uchar*>(band.data()), width, rows,
+                                                    width * 4, QImage::Format_RGB32));
     }
 }
 

@@ -5,22 +5,22 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
-#include <QRect>
 #include <QSize>
 
 class QPainter;
 
 namespace quillory::ui {
 
-// Kept as the colour of each row (a smooth sky is one colour across) and, each
-// compressed, the pixels of the bands where a row is not one colour. Only an
-// opaque picture is kept this way: drawing it covers whatever lies below.
+// Kept as the colour of each row (a smooth sky is one colour across) and the
+// runs of pixels that differ from their row's colour, stored as they are, so
+// drawing unpacks nothing. Only an opaque picture is kept this way: drawing it
+// covers whatever lies below.
 class PreparedPicture {
 public:
     // The encoding of a picture; empty when a pixel is not wholly opaque.
     static QByteArray prepare(const QImage& picture);
-    // The picture prepare() encoded; a null picture for anything else.
+    // The picture prepare() encoded, sharing the data rather than unpacking
+    // it; a null picture for anything else.
     static PreparedPicture read(const QByteArray& data);
 
     bool isNull() const { return size_.isEmpty(); }
@@ -30,13 +30,14 @@ public:
     void draw(QPainter& painter) const;
 
 private:
-    struct Band {
-        QRect area;
-        QByteArray pixels;  // compressed, 32-bit RGB rows of area
-    };
+    QRgb row(int y) const;
+    int runCount(int y) const;
+    QByteArray data_;  // the parts below lie in it, at any alignment
     QSize size_;
-    QList<QRgb> rows_;
-    QList<Band> bands_;
+    const char* rows_ = nullptr;       // each row's colour
+    const char* runCounts_ = nullptr;  // each row's number of runs
+    const char* runs_ = nullptr;       // the runs (start, length), row by row
+    const char* pixels_ = nullptr;     // the runs' pixels, in the same order
 };
 
 }  // namespace quillory::ui

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
+#include <QResource>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -38,9 +38,12 @@ const PreparedPicture& prepared(const QString& resource) {
     if (found != cache->constEnd()) return *found;
     QString path = resource;
     if (path.endsWith(QStringLiteral(".svg"))) path.replace(path.size() - 4, 4, QStringLiteral(".prepared"));
-    QFile file(path);
-    const PreparedPicture picture =
-        path != resource && file.open(QIODevice::ReadOnly) ? PreparedPicture::read(file.readAll()) : PreparedPicture();
+    // Read where the program holds it: the resources stay for the whole run.
+    const QResource stored(path);
+    const QByteArray data = stored.compressionAlgorithm() == QResource::NoCompression
+                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size())
+                                : stored.uncompressedData();
+    const PreparedPicture picture = path != resource && stored.isValid() ? PreparedPicture::read(data) : PreparedPicture();
     return *cache->insert(resource, picture);
 }
 

@@ -1,9 +1,8 @@
 #include "ui/preparedpicture.h"
 
-#include <QBuffer>
-#include <QDataStream>
 #include <QPainter>
 #include <QTest>
+#include <QtEndian>
 
 using namespace quillory::ui;
 
@@ -35,7 +34,7 @@ private slots:
     void refusesAPictureThatIsNotOpaque();
     void readsNothingButAPreparedPicture_data();
     void readsNothingButAPreparedPicture();
-    void aDamagedBandIsLeftOut();
+    void readsDataThatIsNotAligned();
 };
 
 void TestPreparedPicture::drawsBackEveryPixel_data() {
@@ -95,19 +94,20 @@ void TestPreparedPicture::readsNothingButAPreparedPicture_data() {
     const QByteArray good = PreparedPicture::prepare(image);
     QTest::newRow("nothing") << QByteArray();
     QTest::newRow("a drawing's text") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
-    QTest::newRow("cut short") << good.left(good.size() - 5);
-    QTest::newRow("more after the end") << good + QByteArray("x");
-    QByteArray wrongMark = good;
-    wrongMark[0] = 'X';
-    QTest::newRow("another mark") << wrongMark;
+    QTest::newRow("cut short") << good.left(good.size() - 4);
+    QTest::newRow("more after the end") << good + QByteArray(4, '\0');
+    QByteArray changed = good;
+    changed[0] = 'X';
+    QTest::newRow("another mark") << changed;
 
-    // A band reaching outside the picture.
-    QByteArray outside;
-    QDataStream out(&outside, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << quint32(0x51505031) << quint32(2) << quint32(2) << quint32(0) << quint32(0) << quint32(1) << qint32(1)
-        << qint32(1) << qint32(2) << qint32(2) << qCompress(QByteArray(16, '\0'));
-    QTest::newRow("a band outside the picture") << outside;
+    // The first run lies after the header, the row colours and the run counts.
+    const qsizetype firstRun = 12 + 20 * 4 + 20 * 2;
+    changed = good;
+    qToUnaligned<quint16>(18, changed.data() + firstRun);  // starts at 18 and runs 4 pixels in a row of 20
+    QTest::newRow("a run past the end of its row") << changed;
+    changed = good;
+    qToUnaligned<quint16>(0, changed.data() + firstRun + 2);
+    QTest::newRow("a run of no pixels") << changed;
 }
 
 void TestPreparedPicture::readsNothingButAPreparedPicture() {
@@ -115,19 +115,14 @@ void TestPreparedPicture::readsNothingButAPreparedPicture() {
     QVERIFY(PreparedPicture::read(data).isNull());
 }
 
-// The compressed pixels of a band cannot be checked without unpacking them; a
-// damaged band is left out when drawn rather than read past its end.
-void TestPreparedPicture::aDamagedBandIsLeftOut() {
+// The data is read where it lies as 32-bit words, which need not be where a
+// resource happens to start.
+void TestPreparedPicture::readsDataThatIsNotAligned() {
     QImage image = sky(20, 20);
     QPainter(&image).fillRect(QRect(5, 5, 4, 4), Qt::black);
-    QByteArray data = PreparedPicture::prepare(image);
-    data[data.size() - 3] = char(data[data.size() - 3] ^ 0x55);  // inside the band's compressed pixels
-    const PreparedPicture read = PreparedPicture::read(data);
-    QVERIFY(!read.isNull());
-    QTest::ignoreMessage(QtWarningMsg, "qUncompress: Input data is corrupted");
-    const QImage drawn = drawnBack(read);
-    QCOMPARE(drawn.pixel(0, 0), image.pixel(0, 0));
-    QCOMPARE(drawn.pixel(6, 6), image.pixel(0, 6));  // the band's row colour, not its pixels
+    const QByteArray shifted = QByteArray(1, 'x') + PreparedPicture::prepare(image);
+    const QByteArray data = QByteArray::fromRawData(shifted.constData() + 1, shifted.size() - 1);
+    QCOMPARE(drawnBack(PreparedPicture::read(data)), image);
 }
 
 QTEST_APPLESS_MAIN(TestPreparedPicture)
