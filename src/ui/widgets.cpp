@@ -5,12 +5,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QResource>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>

@@ -11,10 +11,12 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QSvgRenderer>
 #include <QThread>
 #include <QTimer>
 
@@ -104,6 +106,18 @@ public:
     FormDesign design() const override {
         return formDesign("Easel").client(6000, 4500).back(0x00C000).image(":/pictures/addition.svg", 3840, 3360);
     }
+};
+
+// A form whose background picture and its size a test chooses before showing it.
+class gallery : public Form {
+public:
+    static constexpr const char* formName = "gallery";
+    gallery() : Form(formName) {}
+    FormDesign design() const override {
+        return formDesign("Gallery").client(13500, 10500).back(0x00C000).image(picture, pictureWidth, pictureHeight);
+    }
+    const char* picture = ":/pictures/title.svg";
+    int pictureWidth = 12020, pictureHeight = 9500;
 };
 
 // A throwing range: markers to drag, the swing of a scroll bar, and what a
@@ -229,6 +243,8 @@ private Q_SLOTS:
     void backgroundFollowsEveryChangeOfTheDrawing();
     void keptBackgroundTakesANewBackColour();
     void pictureLiesUnderTheDrawingAndOutlastsCls();
+    void aBackgroundPictureShowsAsItsDrawingRenders_data();
+    void aBackgroundPictureShowsAsItsDrawingRenders();
     void checkAndOptionBoxesShowTheirBackColour();
     void aSingleBorderIsBlackWhateverTheText_data();
     void aSingleBorderIsBlackWhateverTheText();
@@ -555,6 +571,62 @@ void TestRuntime::pictureLiesUnderTheDrawingAndOutlastsCls() {
     e.Cls();
     QCOMPARE(at(300, 300), paper);
     QCOMPARE(at(4500, 1500), green);
+}
+
+// A screen's picture is copied from the build's rendering only where that is
+// pixel for pixel what its drawing renders; anywhere else the drawing is drawn.
+void TestRuntime::aBackgroundPictureShowsAsItsDrawingRenders_data() {
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");  // twips
+    QTest::addColumn<bool>("drawing");
+    QTest::addColumn<QPointF>("offset");
+    const QString title = QStringLiteral(":/pictures/title.svg");
+    QTest::newRow("title at its own size, painted at an offset") << title << QSize(12020, 9500) << false << QPointF(7, 3);
+    QTest::newRow("title at its own size, painted half a pixel over") << title << QSize(12020, 9500) << false << QPointF(0.5, 0);
+    QTest::newRow("title at its own size, under a drawing") << title << QSize(12020, 9500) << true << QPointF();
+    QTest::newRow("title smaller than it was prepared") << title << QSize(9000, 7110) << false << QPointF();
+    QTest::newRow("title smaller, under a drawing") << title << QSize(9000, 7110) << true << QPointF();
+    QTest::newRow("a picture with no prepared copy") << QStringLiteral(":/pictures/addition.svg") << QSize(3840, 3360) << false << QPointF();
+}
+
+void TestRuntime::aBackgroundPictureShowsAsItsDrawingRenders() {
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    QFETCH(bool, drawing);
+    QFETCH(QPointF, offset);
+    gallery& g = form<gallery>();
+    const QByteArray resource = picture.toUtf8();
+    g.picture = resource.constData();
+    g.pictureWidth = size.width();
+    g.pictureHeight = size.height();
+    g.Show();
+    if (drawing) g.drawRect(12600, 9900, 13200, 10200, 0x000000, 0xFF0000);  // beside the picture
+    QWidget* window = g.window();
+    auto canvas = [&] {
+        QImage image(window->size() + QSize(8, 8), QImage::Format_RGB32);
+        image.fill(QColor(0, 0xC0, 0));
+        return image;
+    };
+    QImage shown = canvas();
+    {
+        QPainter painter(&shown);
+        painter.translate(offset);
+        window->render(&painter);
+    }
+    const QRect area(0, 0, px(size.width()), px(size.height()));
+    QImage drawn = canvas();
+    {
+        QPainter painter(&drawn);
+        painter.translate(offset);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QSvgRenderer(picture).render(&painter, QRectF(area));
+    }
+    // Short of the picture's edge, which at half a pixel over blends with what lies beyond it.
+    const QRect inside = area.translated(offset.toPoint()).adjusted(1, 1, -1, -1);
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            if (shown.pixel(x, y) != drawn.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("the picture differs from its drawing at %1, %2").arg(x).arg(y)));
 }
 
 void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
