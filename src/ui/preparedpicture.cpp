@@ -16,9 +16,9 @@ namespace quillory::ui {
 namespace {
 constexpr quint32 magic = 0x51505032;  // "QPP2"
 constexpr int largest = 8192;
-// Qt hands an image of more rows than this to its painting threads, and
-// starting them costs more than drawing the whole picture here.
-// A band of 16 rows keeps the buffer the runs are laid into small.
+// The runs are laid into a buffer a band of rows at a time: at start-up every
+// fresh page of that buffer costs more than the copying, and one band of the
+// whole title took about six times as long to draw as bands of 16 rows.
 constexpr int bandRows = 16;
 
 template <class T>
