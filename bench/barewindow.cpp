@@ -6,15 +6,14 @@
 //   barewindow
 
 #include "firstpaint.h"
+#include "headless.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillory::bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     quillory::bench::FirstPaint watcher;
     QLabel window(QStringLiteral("Click here to start"));

@@ -12,6 +12,7 @@
 #include "darts/darts.h"
 #include "darts/doubledarts.h"
 #include "darts/quaddarts.h"
+#include "headless.h"
 #include "ui/qtplatform.h"
 #include "ui/runtime.h"
 
@@ -54,9 +55,7 @@ Figures timeTicks(int ticks) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::QtPlatform platform;

@@ -17,6 +17,7 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "firstpaint.h"
+#include "headless.h"
 #include "ui/qtplatform.h"
 #include "ui/runtime.h"
 
@@ -132,9 +133,7 @@ struct Contender {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    bench::offscreenWithoutDisplay();
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return child(argc, argv);
 
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;

@@ -36,14 +36,16 @@ const PreparedPicture& prepared(const QString& resource) {
     static auto* cache = new QHash<QString, PreparedPicture>;  // kept to the very end of the run
     auto found = cache->constFind(resource);
     if (found != cache->constEnd()) return *found;
-    QString path = resource;
-    if (path.endsWith(QStringLiteral(".svg"))) path.replace(path.size() - 4, 4, QStringLiteral(".prepared"));
-    // Read where the program holds it: the resources stay for the whole run.
-    const QResource stored(path);
-    const QByteArray data = stored.compressionAlgorithm() == QResource::NoCompression
-                                ? QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size())
-                                : stored.uncompressedData();
-    const PreparedPicture picture = path != resource && stored.isValid() ? PreparedPicture::read(data) : PreparedPicture();
+    PreparedPicture picture;
+    if (resource.endsWith(QStringLiteral(".svg"))) {
+        // Read where the program holds it: the resources stay for the whole run.
+        const QResource stored(resource.chopped(4) + QStringLiteral(".prepared"));
+        if (stored.isValid())
+            picture = PreparedPicture::read(
+                stored.compressionAlgorithm() == QResource::NoCompression
+                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size())
+                    : stored.uncompressedData());
+    }
     return *cache->insert(resource, picture);
 }
 
