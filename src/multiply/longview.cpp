@@ -38,9 +38,7 @@ LongView viewOf(std::span<const Row> rows, int step, Phase phase, const std::fun
         }
         if (stillShown(row)) view.step.shown.push_back({row.box});
     }
-    LongView none;
-    none.phase = phase;
-    return none;
+    return {.step = {}, .phase = phase};
 }
 
 bool named(const char* a, const char* b) { return std::strcmp(a, b) == 0; }

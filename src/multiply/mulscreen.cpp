@@ -49,7 +49,6 @@ ControlDesign carryBox(const char* name, int left, int top, const Face& face, in
 void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q) {
     form.c(form.go().buttons.next).setVisible(false);
     boxes.clear(form);
-    form.c("text17").setCaption(QString());
     const std::pair<const char*, int> digits[] = {{labels.hundreds1, q.hundreds1}, {labels.tens1, q.tens1},
                                                   {labels.units1, q.units1},       {labels.tens2, q.tens2},
                                                   {labels.units2, q.units2}};

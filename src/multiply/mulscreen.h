@@ -51,8 +51,8 @@ struct OperandLabels {
     const char* units2;
 };
 
-// A question set out: Next hidden, every answer box and the prompt line
-// emptied, the question's digits in their labels.
+// A question set out: Next hidden, every answer box emptied, the question's
+// digits in their labels. Its first step, shown next, writes the prompt line.
 void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q);
 
 // The digits being multiplied in magenta, the others pink.

@@ -16,7 +16,7 @@ constexpr Box threeDigitBoxes[] = {
 };
 constexpr std::span<const Box> twoDigitBoxes = std::span(threeDigitBoxes).first(4);
 
-std::span<const Box> boxesOf(ShortMultiplication::Multiplicand m) {
+std::span<const Box> tableOf(ShortMultiplication::Multiplicand m) {
     return m == ShortMultiplication::Multiplicand::ThreeDigits ? std::span<const Box>(threeDigitBoxes) : twoDigitBoxes;
 }
 
@@ -30,12 +30,13 @@ void ShortMultiplication::ask(const MulQuestion& q) {
 }
 
 const std::vector<BoxId>& ShortMultiplication::answerBoxes() const {
-    static const std::vector<BoxId> two = boxesOf(twoDigitBoxes), three = boxesOf<ShortEntries>(threeDigitBoxes);
+    static const std::vector<BoxId> two = boxesOf(tableOf(Multiplicand::TwoDigits)),
+                                    three = boxesOf(tableOf(Multiplicand::ThreeDigits));
     return multiplicand_ == Multiplicand::ThreeDigits ? three : two;
 }
 
 KeyResult ShortMultiplication::key(BoxId box, const QString& text, bool enter) {
-    if (const auto early = storeKey(entryOf(e_, boxesOf(multiplicand_), box), text, enter)) return *early;
+    if (const auto early = storeKey(entryOf(e_, tableOf(multiplicand_), box), text, enter)) return *early;
     const StepMark mark = multiplicand_ == Multiplicand::ThreeDigits ? markTimesStep(q_, e_, place_.step)
                                                                      : markTimes2Step(q_, e_, place_.step);
     const KeyResult result = place_.follow(mark);

@@ -8,8 +8,6 @@ namespace {
 constexpr Colour pink = 0xC0C0FF;
 constexpr Colour magenta = 0xFF00FF;
 
-bool finished(Form& f) { return test::questionFinished(f); }
-
 void addRows(const char* form, std::initializer_list<std::tuple<const char*, int, int, QStringList>> rows) {
     for (const auto& [name, multiplicand, multiplier, moves] : rows)
         QTest::addRow("%s %s", form, name) << QString::fromLatin1(form) << multiplicand << multiplier << moves;
@@ -125,7 +123,7 @@ void TestMulWalks::walk() {
         const QStringList lit = test::magentaFor(name, box);
         for (const QString& label : labels)
             QVERIFY2(f.c(label).backColour() == (lit.contains(label) ? magenta : pink), qPrintable(box + u' ' + label));
-        QVERIFY(!finished(f));
+        QVERIFY(!test::questionFinished(f));
     };
     // "box=text cleared": the key filter empties the text at the Enter, unmarked and free.
     w.own = [&](const QString& move) {
@@ -140,7 +138,7 @@ void TestMulWalks::walk() {
         QCOMPARE(platform().beeps, beeps);
     };
     test::walkSteps(f, platform(), w, moves, 3);
-    QVERIFY(finished(f));
+    QVERIFY(test::questionFinished(f));
     // The sum worked, no operand digit stays highlighted.
     for (const QString& label : labels) QVERIFY(f.c(label).backColour() == pink);
 }
