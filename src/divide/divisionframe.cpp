@@ -2,23 +2,15 @@
 
 #include "common/numbers.h"
 
-
 namespace quillory {
 
 using namespace ui;
 
-namespace {
-StepBoxes answerBoxes(const ShortDivision& machine) {
-    std::vector<StepBox> boxes;
-    for (const char* box : machine.answerBoxes()) boxes.push_back({.id = {box}, .idle = DivisionFrame::pink});
-    return StepBoxes(std::move(boxes));
-}
-}  // namespace
-
 DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division)
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
-      division_(division), machine_(division.finish), boxes_(answerBoxes(machine_)) {}
+      division_(division), machine_(division.finish),
+      boxes_(StepBoxes::alike({machine_.answerBoxes().begin(), machine_.answerBoxes().end()}, {.idle = pink})) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
     return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
@@ -110,10 +102,7 @@ void DivisionFrame::answerKeyPress(BoxId box, int& keyAscii) {
             showstep();
             if (machine_.takeMoreCare()) takemorecare();
         },
-        [this, box] {
-            boxes_.control(*this, box).setEnabled(false);
-            questiondone();
-        });
+        [this] { questiondone(); });
 }
 
 void DivisionFrame::takemorecare() {
@@ -122,7 +111,7 @@ void DivisionFrame::takemorecare() {
 }
 
 void DivisionFrame::questiondone() {
-    for (const StepBox& box : boxes_.boxes()) boxes_.control(*this, box.id).setBackColour(pink);
+    boxes_.rest(*this);
     praiseAndScore();
 }
 

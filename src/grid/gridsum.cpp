@@ -55,7 +55,6 @@ std::vector<BoxId> GridSum::boxes(const SumTable& table) {
 void GridSum::ask(const Operands& q) {
     q_ = q;
     setOut_ = SetOut(gridHeads(*table_, q), table_->onTop);
-    cells_ = cellIndexes(*table_);
     cell_ = 0;
     phase_ = SumPhase::setOut;
 }

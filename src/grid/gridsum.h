@@ -15,7 +15,7 @@ namespace quillory {
 
 class GridSum {
 public:
-    explicit GridSum(const SumTable& table) : table_(&table) {}
+    explicit GridSum(const SumTable& table) : table_(&table), cells_(cellIndexes(table)) {}
 
     // The boxes of a form of this table: head boxes along the top (1, 2, 3)
     // then down the side (10, 20); cells row by row, cell i under head i mod 10

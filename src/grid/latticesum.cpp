@@ -84,9 +84,7 @@ std::vector<BoxId> LatticeSum::boxes(const SumTable& table) {
 
 void LatticeSum::ask(const Operands& q) {
     setOut_ = SetOut(latticeHeads(*table_, q), table_->onTop);
-    halves_ = halves(*table_);
     half_ = 0;
-    leading_ = leadingDiagonal(*table_);
     answerBox_ = 0;
     typedHalves_ = {};
     typedAnswers_ = {};

@@ -47,7 +47,8 @@ struct LatticeView {
 
 class LatticeSum {
 public:
-    explicit LatticeSum(const SumTable& table) : table_(&table) {}
+    explicit LatticeSum(const SumTable& table)
+        : table_(&table), halves_(halves(table)), leading_(leadingDiagonal(table)) {}
 
     // The heads in the order they are filled, the halves in theirs (cell by
     // cell from the left, rows from the top, tens half first), and the cells
@@ -89,7 +90,7 @@ private:
     SetOut setOut_;
     std::vector<LatticeHalf> halves_;
     std::size_t half_ = 0;
-    int leading_ = 0;
+    int leading_;
     int answerBox_ = 0;
     std::array<double, 12> typedHalves_{};
     std::array<double, 10> typedAnswers_{};

@@ -80,13 +80,11 @@ protected:
     void wire() override {
         GoFrame::wire();
         onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) {
-            Control& text = boxes_.control(*this, box);
-            const KeyResult result = machine.key(box, text.text(), keyAscii == 13);
-            if (marked(result, text)) boxes_.show(*this, machine.view());
-            else if (result == KeyResult::Finished) {
-                boxes_.rest(*this);
-                praiseAndScore();
-            }
+            stepKey(machine, boxes_, box, keyAscii, [this] { boxes_.show(*this, machine.view()); },
+                    [this] {
+                        boxes_.rest(*this);
+                        praiseAndScore();
+                    });
         });
     }
     void newquestion() override {
