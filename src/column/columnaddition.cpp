@@ -71,14 +71,8 @@ KeyResult ColumnAddition::checkstep() {
 }
 
 StepView ColumnAddition::view() const {
-    StepView view;
-    if (finished_) return view;
-    const CarryStepView v = carryStepView(step_, carryasked1_, carryasked2_);
-    if (!v.active) return view;
-    view.active = {v.active};
-    for (const char* box : v.shown) view.shown.push_back({box});
-    view.prompt = QString::fromUtf8(v.prompt);
-    return view;
+    if (finished_) return {};
+    return carryStepView(step_, carryasked1_, carryasked2_);
 }
 
 }  // namespace quillory
