@@ -5,6 +5,16 @@
 
 namespace quillory {
 
+namespace {
+
+using A = AdditionEntries;
+constexpr EntryBox<A> entryBoxes[] = {
+    {"Text11", &A::typedunits},     {"Text12", &A::typedtens}, {"Text13", &A::typedhundreds},
+    {"Text14", &A::typedthousands}, {"Text15", &A::carry1},    {"Text16", &A::carry2},
+};
+
+}  // namespace
+
 void ColumnAddition::ask(const ThreeNumbers& q) {
     q_ = q;
     e_ = AdditionEntries{};
@@ -14,24 +24,13 @@ void ColumnAddition::ask(const ThreeNumbers& q) {
 }
 
 const std::vector<BoxId>& ColumnAddition::answerBoxes() {
-    static const std::vector<BoxId> boxes = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"};
+    static const std::vector<BoxId> boxes = boxesOf<A>(entryBoxes);
     return boxes;
 }
 
-std::int16_t* ColumnAddition::entryOf(BoxId box) {
-    const auto is = [box](const char* name) { return box == BoxId{name}; };
-    if (is("Text11")) return &e_.typedunits;
-    if (is("Text12")) return &e_.typedtens;
-    if (is("Text13")) return &e_.typedhundreds;
-    if (is("Text14")) return &e_.typedthousands;
-    if (is("Text15")) return &e_.carry1;
-    if (is("Text16")) return &e_.carry2;
-    return nullptr;
-}
-
 KeyResult ColumnAddition::key(BoxId box, const QString& text, bool enter) {
-    const std::optional<KeyResult> unmarked = storeKey({.narrow = entryOf(box)}, text, enter && step_ != 0 && !finished_);
-    return unmarked ? *unmarked : checkstep();
+    if (const auto unmarked = storeKey(entryOf<A>(e_, entryBoxes, box), text, enter && asking())) return *unmarked;
+    return checkstep();
 }
 
 KeyResult ColumnAddition::moveTo(int step) {
@@ -72,14 +71,8 @@ KeyResult ColumnAddition::checkstep() {
 }
 
 StepView ColumnAddition::view() const {
-    StepView view;
-    if (finished_) return view;
-    const CarryStepView v = carryStepView(step_, carryasked1_, carryasked2_);
-    if (!v.active) return view;
-    view.active = {v.active};
-    for (const char* box : v.shown) view.shown.push_back({box});
-    view.prompt = QString::fromUtf8(v.prompt);
-    return view;
+    if (finished_) return {};
+    return carryStepView(step_, carryasked1_, carryasked2_);
 }
 
 }  // namespace quillory

@@ -53,7 +53,7 @@ public:
     const AdditionEntries& entries() const { return e_; }
 
 private:
-    std::int16_t* entryOf(BoxId box);
+    bool asking() const { return step_ != 0 && !finished_; }
     // Marks the entry of the current step. A right entry that skips a carry
     // step sets that carry to 0. The checks are worked in int, so no entry overflows them.
     KeyResult checkstep();

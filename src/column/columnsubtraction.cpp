@@ -5,6 +5,14 @@
 
 namespace quillory {
 
+namespace {
+
+using S = SubtractionEntries;
+constexpr EntryBox<S> entryBoxes[] = {
+    {"Text11", &S::typedunits}, {"Text12", &S::typedtens}, {"Text13", &S::typedhundreds}};
+
+}  // namespace
+
 void ColumnSubtraction::ask(const TwoNumbers& q) {
     q_ = q;
     e_ = SubtractionEntries{};
@@ -14,21 +22,13 @@ void ColumnSubtraction::ask(const TwoNumbers& q) {
 }
 
 const std::vector<BoxId>& ColumnSubtraction::answerBoxes() {
-    static const std::vector<BoxId> boxes = {"Text11", "Text12", "Text13"};
+    static const std::vector<BoxId> boxes = boxesOf<S>(entryBoxes);
     return boxes;
 }
 
-std::int16_t* ColumnSubtraction::entryOf(BoxId box) {
-    const auto is = [box](const char* name) { return box == BoxId{name}; };
-    if (is("Text11")) return &e_.typedunits;
-    if (is("Text12")) return &e_.typedtens;
-    if (is("Text13")) return &e_.typedhundreds;
-    return nullptr;
-}
-
 KeyResult ColumnSubtraction::key(BoxId box, const QString& text, bool enter) {
-    const std::optional<KeyResult> unmarked = storeKey({.narrow = entryOf(box)}, text, enter && asking());
-    return unmarked ? *unmarked : checkstep();
+    if (const auto unmarked = storeKey(entryOf<S>(e_, entryBoxes, box), text, enter && asking())) return *unmarked;
+    return checkstep();
 }
 
 KeyResult ColumnSubtraction::checkstep() {

@@ -97,7 +97,6 @@ public:
 
 private:
     bool asking() const { return step_ != 0 && !finished_; }
-    std::int16_t* entryOf(BoxId box);
     // Marks the entry of the current step. The checks are worked in int.
     KeyResult checkstep();
     // The box of the current step stays closed until an exchange is made.

@@ -2,7 +2,7 @@
 
 namespace quillory {
 
-CarryStepView carryStepView(int step, bool carryasked1, bool carryasked2) {
+StepView carryStepView(int step, bool carryasked1, bool carryasked2) {
     struct Row {
         const char* box;
         const char* prompt;
@@ -18,11 +18,12 @@ CarryStepView carryStepView(int step, bool carryasked1, bool carryasked2) {
         {"Text14", "Enter the thousands.", 3},
     };
     static constexpr const char* digitBoxes[] = {"Text11", "Text12", "Text13"};
-    if (step < 1 || step > 6) return {nullptr, {}, ""};
+    if (step < 1 || step > 6) return {};
     const Row& row = rows[step];
-    CarryStepView view{row.box, std::vector<const char*>(digitBoxes, digitBoxes + row.digitsShown), row.prompt};
-    if (carryasked1 && step > 2) view.shown.push_back("Text15");
-    if (carryasked2 && step > 4) view.shown.push_back("Text16");
+    StepView view{.active = {row.box}, .shown = {digitBoxes, digitBoxes + row.digitsShown},
+                  .prompt = QString::fromUtf8(row.prompt)};
+    if (carryasked1 && step > 2) view.shown.push_back({"Text15"});
+    if (carryasked2 && step > 4) view.shown.push_back({"Text16"});
     return view;
 }
 

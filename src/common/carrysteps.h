@@ -5,18 +5,13 @@
 // (Text13), thousands (Text14). Column addition and short multiplication
 // share it.
 
-#include <vector>
+#include "common/stepview.h"
 
 namespace quillory {
 
-struct CarryStepView {
-    const char* active;              // null for a step not in the table
-    std::vector<const char*> shown;  // besides the active box
-    const char* prompt;
-};
-
-// Steps 1 to 6. The digit boxes of the earlier steps stay shown, and a carry
-// box once it has been asked in the question (`carryasked1`, `carryasked2`).
-CarryStepView carryStepView(int step, bool carryasked1, bool carryasked2);
+// Steps 1 to 6; no box for a step not in the table. The digit boxes of the
+// earlier steps stay shown, and a carry box once it has been asked in the
+// question (`carryasked1`, `carryasked2`).
+StepView carryStepView(int step, bool carryasked1, bool carryasked2);
 
 }  // namespace quillory

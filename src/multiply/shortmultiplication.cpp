@@ -46,14 +46,6 @@ KeyResult ShortMultiplication::key(BoxId box, const QString& text, bool enter) {
     return result;
 }
 
-StepView ShortMultiplication::view() const {
-    const CarryStepView v = carryStepView(place_.step, carryAsked1_, carryAsked2_);
-    if (!v.active) return {};
-    StepView view;
-    view.active = {v.active};
-    view.prompt = QString::fromUtf8(v.prompt);
-    for (const char* box : v.shown) view.shown.push_back({box});
-    return view;
-}
+StepView ShortMultiplication::view() const { return carryStepView(place_.step, carryAsked1_, carryAsked2_); }
 
 }  // namespace quillory

@@ -365,7 +365,7 @@ void TestMultiplyLogic::nothingIsAskedOutsideTheSteps() {
     // There is no short step 7, no long step 11 and no half step after the units.
     using namespace t32step;
     const MulQuestion q = question(999, 99);
-    QCOMPARE(carryStepView(7, true, true).active, nullptr);
+    QVERIFY(!carryStepView(7, true, true).active);
     QVERIFY(!t22StepView(question(42, 77), T22Entries{}, 11).step.active);
     QVERIFY(!t32StepView(q, T32Entries{}, of(11)).step.active);
     QVERIFY(!t32StepView(q, T32Entries{}, halfAfter(1)).step.active);
