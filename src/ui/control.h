@@ -90,7 +90,8 @@ public:
 
     void setPicture(const QString& resource);
 
-    // Gives the focus to the control, as the old toolkit's SetFocus did.
+    // Gives the focus to the control; a label or shape, or a control hidden
+    // or disabled, cannot take it and leaves the focus where it is.
     void setFocus();
     bool hasFocus() const;
     bool canTakeFocus() const;

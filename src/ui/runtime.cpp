@@ -40,8 +40,8 @@ void Form::Load() {
     state_->top = d.top;
     auto* window = new FormWindow(*this, d);
     state_->window = window;
-    // Shapes and lines lie below labels and pictures, which lie below the rest,
-    // as the old toolkit drew its lightweight controls on the form itself.
+    // Shapes and lines lie below labels and pictures, which lie below the rest:
+    // what is drawn on the form itself never covers a box or a button.
     auto layer = [](ControlKind k) {
         switch (k) {
         case ControlKind::Shape:
