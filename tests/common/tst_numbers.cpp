@@ -2,6 +2,7 @@
 #include "common/cellvalue.h"
 #include "common/numbers.h"
 
+#include <QProcess>
 #include <QTest>
 #include <clocale>
 #include <cmath>
@@ -85,17 +86,36 @@ void TestNumbers::plaintextAndNumtext() {
     QCOMPARE(numtext(value), message);
 }
 
+// Sets LC_NUMERIC to a locale that writes a decimal comma: de_DE.UTF-8, which
+// the set-up generates, else the first such locale the machine lists.
+namespace {
+bool useCommaLocale() {
+    QStringList names{QStringLiteral("de_DE.UTF-8")};
+    QProcess list;
+    list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    if (list.waitForFinished()) {
+        QStringList more = QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        more.sort();
+        names += more;
+    }
+    for (const QString& name : names)
+        if (std::setlocale(LC_NUMERIC, name.toLocal8Bit().constData()) &&
+            std::localeconv()->decimal_point == std::string(","))
+            return true;
+    return false;
+}
+}  // namespace
+
 // With LANG=de_DE the C library reads "0.7" as 0 and writes 0,3: the
-// conversions must give the same on every pupil's machine.
+// conversions must give the same on every pupil's machine. CI must prove it,
+// so there a missing locale fails the test.
 void TestNumbers::conversionsIgnoreTheMachineLocale() {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "nl_NL.utf8"})
-        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point == std::string(",")) {
-            comma = true;
-            break;
-        }
-    if (!comma) QSKIP("no locale with a decimal comma on this machine");
+    if (!useCommaLocale()) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        if (qEnvironmentVariable("CI") == u"true") QFAIL("no locale with a decimal comma (the set-up generates de_DE.UTF-8)");
+        QSKIP("no locale with a decimal comma on this machine");
+    }
     const double read = numval(QStringLiteral("0.7"));
     const QString written = plaintext(0.3) + u'|' + numtext(1234.5) + u'|' + plaintext(1e20);
     std::setlocale(LC_NUMERIC, before.c_str());
