@@ -2,9 +2,6 @@
 #include "drawscript.h"
 #include "drillplay.h"
 
-#include "ui/fonts.h"
-
-#include <QDir>
 #include <QLineEdit>
 
 using namespace quillory;
@@ -66,7 +63,6 @@ private Q_SLOTS:
     void bestCellOfEveryCombination();
     void endOfGoOnEachForm_data();
     void endOfGoOnEachForm();
-    void screenshots();
 };
 
 void TestDrillForms::eachFormOpensReady_data() {
@@ -313,27 +309,6 @@ void TestDrillForms::endOfGoOnEachForm() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QVERIFY(answerBox(f).enabled() && answerBox(f).text().isEmpty() && answerBox(f).hasFocus());
     QVERIFY(f.c("Timer1").enabled() && !f.c("Command11").enabled());
-}
-
-void TestDrillForms::screenshots() {
-    // QUILLORY_SCREENS=<folder> saves each drill in the middle of a go, a wrong answer half typed.
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the drills");
-    QDir().mkpath(folder);
-    installFontSubstitutions();
-    setMenuCells(QStringLiteral("addlevel=2 sublevel=4 divlevel=1 addneg=1 subdec=1 mulneg=1 divneg=1"));
-    for (const char* name : {"add11", "sub11", "mul11", "mentmul", "div11", "maketen", "makeany", "maketensub",
-                             "makeanysub", "maketentimes", "maketendiv"}) {
-        Form& f = drill(QString::fromUtf8(name));
-        f.Show();
-        click(f.c("Command11"));
-        tick(f, 3);
-        enter(f, solve(f));
-        tick(f, 4);
-        typeInto(answerBox(f), QStringLiteral("-18"));
-        QVERIFY(f.image().save(QDir(folder).filePath(QString::fromUtf8(name) + QStringLiteral(".png"))));
-        f.Unload();
-    }
 }
 
 QTEST_MAIN(TestDrillForms)

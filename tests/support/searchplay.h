@@ -3,12 +3,36 @@
 // and tiles dropped with the pointer on a chosen grid cell.
 
 #include "drag.h"
-#include "fixture.h"
+#include "levelgames/search.h"
+#include "levelgames/search2.h"
 #include "levelgames/searchframe.h"
+#include "menus.h"
 
 #include <QList>
 
 namespace quillory::test {
+
+inline const QString mustFind3 = QStringLiteral("You must find  3 sums in 120 seconds.");
+inline const QString prompt1 = QStringLiteral("Player 1 please enter your name (maximum 8 letters).");
+inline const QString prompt2 = QStringLiteral("Player 2 please enter your name (maximum 8 letters).");
+
+// The main menu, then the topic menu of `picture`, then its "search" button.
+inline search& openSearch(const char* picture, const char* menu) {
+    openFromMenus(picture, menu, "Command8");
+    return ui::form<search>();
+}
+
+inline void toPairMenu() { click(openMainMenu().c("Command9")); }
+
+// The two-player game opened from its pairmenu button with both names answered.
+inline search2& openSearch2(ScriptedPlatform& p, const char* button = "Command1", const QString& one = QStringLiteral("Ann"),
+                            const QString& two = QStringLiteral("Bob")) {
+    toPairMenu();
+    p.type(one, prompt1);
+    p.type(two, prompt2);
+    click(ui::FormRuntime::get().form(QStringLiteral("pairmenu"))->c(button));
+    return ui::form<search2>();
+}
 
 // The middle of a grid cell, in the search screens' own twips.
 inline QPointF cellMiddle(GridCell cell) { return {cellLeft(cell.col) + 240.0, cellTop(cell.row) + 240.0}; }
