@@ -49,6 +49,7 @@ private Q_SLOTS:
     void eitherWayRound_data();
     void eitherWayRound();
     void fifteenthSumAndBeyondAtLevel14();
+    void aBoardFromUnscriptedDrawsPlays();
 };
 
 void TestSearch::opensFromEveryOperationMenu_data() {
@@ -432,6 +433,29 @@ void TestSearch::fifteenthSumAndBeyondAtLevel14() {
     laySum(f, sums[15].first, sums[15].second);
     QVERIFY(platform().scriptUsed());
     QCOMPARE(Module1.leveladdsearch, CellValue::text(QStringLiteral("14")));
+}
+
+// The board the screenshot shows, dealt from the platform's spread of
+// unscripted draws: it holds three sums or more, the two laid score, the
+// third's tile lies where it was dropped, and the picture is the window's.
+void TestSearch::aBoardFromUnscriptedDrawsPlays() {
+    search& f = openSearch("Command5", "addmenu");
+    platform().answerOk(mustFind3);
+    click(f.c("Command1"));
+    for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
+    const auto sums = findSums(f.board(), 1);
+    QVERIFY(sums.size() >= 3);
+    layTwoAndBeginAThird(f, sums);
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("2"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("83"));
+    QCOMPARE(f.tilepair(), 2);
+    Control& third = f.c("operation", 2);
+    QVERIFY(!third.enabled());
+    QCOMPARE(third.left(), cellLeft(sums.last().first.col) - 240);
+    QCOMPARE(third.top(), cellTop(sums.last().first.row) - 240);
+    QVERIFY(f.c("equals", 2).visible());
+    QCOMPARE(f.image().size(), f.window()->size());
 }
 
 QTEST_MAIN(TestSearch)

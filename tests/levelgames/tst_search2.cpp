@@ -44,6 +44,7 @@ private Q_SLOTS:
     void gameWonAndAnotherBegun();
     void exitAsksBothNamesAgain_data();
     void exitAsksBothNamesAgain();
+    void aBoardFromUnscriptedDrawsPlays();
 };
 
 void TestSearch2::namesAskedUntilValid() {
@@ -282,6 +283,33 @@ void TestSearch2::exitAsksBothNamesAgain() {
     click(f.c("Command3"));  // CANCEL before START changes nothing
     QVERIFY(!f.c("operation", 0).visible());
     QVERIFY(f.c("text1", 101).caption().isEmpty());
+}
+
+// The subtraction board the screenshot shows, dealt from the platform's
+// spread of unscripted draws: it holds three sums or more, each player lays
+// one and scores, the third's tile lies where it was dropped, and the picture
+// is the window's.
+void TestSearch2::aBoardFromUnscriptedDrawsPlays() {
+    search2& f = openSearch2(platform(), "Command2");
+    platform().draws({0.2});
+    platform().answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
+    click(f.c("Command1"));
+    const auto sums = findSums(f.board(), 2);
+    QVERIFY(sums.size() >= 3);
+    layTwoAndBeginAThird(f, sums, [&f] {
+        for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
+    });
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("pl1score").caption(), QStringLiteral("1"));
+    QCOMPARE(f.c("pl2score").caption(), QStringLiteral("1"));
+    QCOMPARE(f.mover, 1);
+    QCOMPARE(f.c("time").caption(), QStringLiteral("18"));
+    QCOMPARE(f.tilepair(), 2);
+    Control& third = f.c("operation", 2);
+    QVERIFY(!third.enabled());
+    QCOMPARE(third.left(), cellLeft(sums.last().first.col) - 240);
+    QCOMPARE(third.top(), cellTop(sums.last().first.row) - 240);
+    QCOMPARE(f.image().size(), f.window()->size());
 }
 
 QTEST_MAIN(TestSearch2)

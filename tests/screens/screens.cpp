@@ -171,9 +171,7 @@ void Screenshots::sumSearch() {
     for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
     const auto sums = findSums(f.board(), 1);
     QVERIFY(sums.size() >= 3);
-    laySum(f, sums[0].first, sums[0].second);
-    laySum(f, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
-    dropOn(f, f.c("operation", 2), sums.last().first);
+    layTwoAndBeginAThird(f, sums);
     save(f, QStringLiteral("search"));
 }
 
@@ -184,10 +182,9 @@ void Screenshots::sumSearchForTwo() {
     click(f.c("Command1"));
     const auto sums = findSums(f.board(), 2);
     QVERIFY(sums.size() >= 3);
-    laySum(f, sums[0].first, sums[0].second);
-    laySum(f, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
-    for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
-    dropOn(f, f.c("operation", 2), sums.last().first);
+    layTwoAndBeginAThird(f, sums, [&f] {
+        for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
+    });
     save(f, QStringLiteral("search2"));
 }
 

@@ -9,6 +9,7 @@
 #include "menus.h"
 
 #include <QList>
+#include <functional>
 
 namespace quillory::test {
 
@@ -68,6 +69,17 @@ inline QList<std::pair<GridCell, GridCell>> findSums(const SumBoard& board, Sear
                 }
         }
     return sums;
+}
+
+// A game under way as the screenshots show it: the first and a middle one of
+// `sums` (three or more) laid, `between` run, then the third pair's operation
+// tile dropped on the last one's operation cell.
+inline void layTwoAndBeginAThird(SearchFrame& form, const QList<std::pair<GridCell, GridCell>>& sums,
+                                 const std::function<void()>& between = {}) {
+    laySum(form, sums[0].first, sums[0].second);
+    laySum(form, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
+    if (between) between();
+    dropOn(form, form.c("operation", 2), sums.last().first);
 }
 
 // Draws that deal a board of 1s (or 2s for multiplication) with every sum
