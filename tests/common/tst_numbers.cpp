@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -86,23 +87,22 @@ void TestNumbers::plaintextAndNumtext() {
     QCOMPARE(numtext(value), message);
 }
 
-// Sets LC_NUMERIC to a locale that writes a decimal comma: de_DE.UTF-8, which
-// the set-up generates, else the first such locale the machine lists.
 namespace {
+bool useLocaleWithComma(const QByteArray& name) {
+    return !name.isEmpty() && std::setlocale(LC_NUMERIC, name.constData()) &&
+           std::localeconv()->decimal_point == std::string(",");
+}
+
+// Sets LC_NUMERIC to a locale that writes a decimal comma: de_DE.UTF-8, which
+// the set-up generates, else the first such locale `locale -a` lists.
 bool useCommaLocale() {
-    QStringList names{QStringLiteral("de_DE.UTF-8")};
+    if (useLocaleWithComma("de_DE.UTF-8")) return true;
     QProcess list;
     list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
-    if (list.waitForFinished()) {
-        QStringList more = QString::fromLocal8Bit(list.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        more.sort();
-        names += more;
-    }
-    for (const QString& name : names)
-        if (std::setlocale(LC_NUMERIC, name.toLocal8Bit().constData()) &&
-            std::localeconv()->decimal_point == std::string(","))
-            return true;
-    return false;
+    if (!list.waitForFinished()) return false;
+    QList<QByteArray> names = list.readAllStandardOutput().split('\n');
+    std::sort(names.begin(), names.end());
+    return std::any_of(names.begin(), names.end(), useLocaleWithComma);
 }
 }  // namespace
 
@@ -113,8 +113,9 @@ void TestNumbers::conversionsIgnoreTheMachineLocale() {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (!useCommaLocale()) {
         std::setlocale(LC_NUMERIC, before.c_str());
-        if (qEnvironmentVariable("CI") == u"true") QFAIL("no locale with a decimal comma (the set-up generates de_DE.UTF-8)");
-        QSKIP("no locale with a decimal comma on this machine");
+        if (qEnvironmentVariable("CI") == u"true")
+            QFAIL("no locale with a decimal comma: generate de_DE.UTF-8 (bash scripts/quillory.sh test does)");
+        QSKIP("no locale with a decimal comma: generate de_DE.UTF-8 (bash scripts/quillory.sh test does)");
     }
     const double read = numval(QStringLiteral("0.7"));
     const QString written = plaintext(0.3) + u'|' + numtext(1234.5) + u'|' + plaintext(1e20);
