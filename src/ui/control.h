@@ -90,8 +90,9 @@ public:
 
     void setPicture(const QString& resource);
 
-    // Gives the focus to the control; a label or shape, or a control hidden
-    // or disabled, cannot take it and leaves the focus where it is.
+    // Gives the focus to the control; one that cannot take it (a label,
+    // picture, shape, line or timer, or any control hidden or disabled) leaves
+    // the focus where it is.
     void setFocus();
     bool hasFocus() const;
     bool canTakeFocus() const;

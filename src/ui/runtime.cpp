@@ -40,8 +40,9 @@ void Form::Load() {
     state_->top = d.top;
     auto* window = new FormWindow(*this, d);
     state_->window = window;
-    // Shapes and lines lie below labels and pictures, which lie below the rest:
-    // what is drawn on the form itself never covers a box or a button.
+    // Shapes and lines lie below labels and pictures, which lie below the rest,
+    // whatever order the design lists them in: a shape, a caption or a picture
+    // never covers a box or a button.
     auto layer = [](ControlKind k) {
         switch (k) {
         case ControlKind::Shape:

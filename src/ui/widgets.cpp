@@ -84,8 +84,8 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
 }
 
 namespace {
-// Where a line's end falls in pixels. A line fills whole pixel rows (a
-// one-pixel line is one crisp row), so an odd-width pen is centred on a pixel
+// Where a line's end falls in pixels. A line fills whole pixels (a one-pixel
+// line is one crisp row or column), so an odd-width pen is centred on a pixel
 // and an even one on a pixel edge; otherwise a one-pixel line would smear over
 // two rows at half strength.
 QPointF lineEnd(int xTwips, int yTwips, int width) {

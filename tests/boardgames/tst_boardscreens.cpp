@@ -7,8 +7,9 @@
 using namespace quillory;
 using namespace quillory::ui;
 
-// The board-game screens are taller than the menus that open them: their
-// boards and buttons need the whole 11880 x 8595 twips.
+// The board-game screens are 11880 x 8595 twips, 105 twips (7 pixels) taller
+// than the menus that open them: opened by its menu button, each window and
+// its picture are that size at one picture pixel per device pixel.
 class TestBoardScreens : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
