@@ -70,12 +70,7 @@ void Screenshots::topicMenus() {
 
 // Each drill in the middle of a go, a wrong answer half typed.
 void Screenshots::drills() {
-    // Stored as the menus store them, 16-bit whole numbers.
-    for (CellValue Module1Cells::*cell : {&Module1Cells::addneg, &Module1Cells::subdec, &Module1Cells::mulneg,
-                                          &Module1Cells::divneg, &Module1Cells::divlevel})
-        Module1.*cell = CellValue::int16(1);
-    Module1.addlevel = CellValue::int16(2);
-    Module1.sublevel = CellValue::int16(4);
+    setMenuCells(QStringLiteral("addlevel=2 sublevel=4 divlevel=1 addneg=1 subdec=1 mulneg=1 divneg=1"));
     for (const char* name : {"add11", "sub11", "mul11", "mentmul", "div11", "maketen", "makeany", "maketensub",
                              "makeanysub", "maketentimes", "maketendiv"}) {
         Form& f = drill(QString::fromUtf8(name));
