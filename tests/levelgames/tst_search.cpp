@@ -439,13 +439,9 @@ void TestSearch::fifteenthSumAndBeyondAtLevel14() {
 // unscripted draws: it holds three sums or more, the two laid score, the
 // third's tile lies where it was dropped, and the picture is the window's.
 void TestSearch::aBoardFromUnscriptedDrawsPlays() {
-    search& f = openSearch("Command5", "addmenu");
-    platform().answerOk(mustFind3);
-    click(f.c("Command1"));
-    for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
-    const auto sums = findSums(f.board(), 1);
+    search& f = searchOnAnUnscriptedBoard(platform());
+    const auto sums = layTwoAndBeginAThird(f, 1);
     QVERIFY(sums.size() >= 3);
-    layTwoAndBeginAThird(f, sums);
     QVERIFY(platform().scriptUsed());
     QCOMPARE(f.c("score").caption(), QStringLiteral("2"));
     QCOMPARE(f.c("time").caption(), QStringLiteral("83"));

@@ -290,15 +290,11 @@ void TestSearch2::exitAsksBothNamesAgain() {
 // one and scores, the third's tile lies where it was dropped, and the picture
 // is the window's.
 void TestSearch2::aBoardFromUnscriptedDrawsPlays() {
-    search2& f = openSearch2(platform(), "Command2");
-    platform().draws({0.2});
-    platform().answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
-    click(f.c("Command1"));
-    const auto sums = findSums(f.board(), 2);
-    QVERIFY(sums.size() >= 3);
-    layTwoAndBeginAThird(f, sums, [&f] {
+    search2& f = search2OnAnUnscriptedBoard(platform());
+    const auto sums = layTwoAndBeginAThird(f, 2, [&f] {
         for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
     });
+    QVERIFY(sums.size() >= 3);
     QVERIFY(platform().scriptUsed());
     QCOMPARE(f.c("pl1score").caption(), QStringLiteral("1"));
     QCOMPARE(f.c("pl2score").caption(), QStringLiteral("1"));

@@ -160,26 +160,17 @@ void Screenshots::perfectionSquare() {
 
 // Two sums laid and a third begun.
 void Screenshots::sumSearch() {
-    search& f = openSearch("Command5", "addmenu");
-    platform().answerOk(mustFind3);
-    click(f.c("Command1"));
-    for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
-    const auto sums = findSums(f.board(), 1);
-    QVERIFY(sums.size() >= 3);
-    layTwoAndBeginAThird(f, sums);
+    search& f = searchOnAnUnscriptedBoard(platform());
+    QVERIFY(layTwoAndBeginAThird(f, 1).size() >= 3);
     save(f, QStringLiteral("search"));
 }
 
 void Screenshots::sumSearchForTwo() {
-    search2& f = openSearch2(platform(), "Command2");
-    platform().draws({0.2});
-    platform().answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
-    click(f.c("Command1"));
-    const auto sums = findSums(f.board(), 2);
-    QVERIFY(sums.size() >= 3);
-    layTwoAndBeginAThird(f, sums, [&f] {
+    search2& f = search2OnAnUnscriptedBoard(platform());
+    const auto twelveTicks = [&f] {
         for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
-    });
+    };
+    QVERIFY(layTwoAndBeginAThird(f, 2, twelveTicks).size() >= 3);
     save(f, QStringLiteral("search2"));
 }
 

@@ -71,15 +71,39 @@ inline QList<std::pair<GridCell, GridCell>> findSums(const SumBoard& board, Sear
     return sums;
 }
 
-// A game under way as the screenshots show it: the first and a middle one of
-// `sums` (three or more) laid, `between` run, then the third pair's operation
-// tile dropped on the last one's operation cell.
-inline void layTwoAndBeginAThird(SearchFrame& form, const QList<std::pair<GridCell, GridCell>>& sums,
-                                 const std::function<void()>& between = {}) {
+// The one-player search for addition started on a board dealt from the
+// platform's spread of unscripted draws, its clock run down by 37 seconds.
+inline search& searchOnAnUnscriptedBoard(ScriptedPlatform& p) {
+    search& f = openSearch("Command5", "addmenu");
+    p.answerOk(mustFind3);
+    click(f.c("Command1"));
+    for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
+    return f;
+}
+
+// The two-player search for subtraction started, Ann first, on a board dealt
+// from the platform's spread of unscripted draws.
+inline search2& search2OnAnUnscriptedBoard(ScriptedPlatform& p) {
+    search2& f = openSearch2(p, "Command2");
+    p.draws({0.2});
+    p.answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
+    click(f.c("Command1"));
+    return f;
+}
+
+// A game under way as the screenshots show it: of the sums the board holds,
+// the first and a middle one laid, `between` run, then the third pair's
+// operation tile dropped on the last one's operation cell. Returns the sums
+// found; with fewer than three nothing is laid.
+inline QList<std::pair<GridCell, GridCell>> layTwoAndBeginAThird(SearchFrame& form, SearchKind kind,
+                                                               const std::function<void()>& between = {}) {
+    const auto sums = findSums(form.board(), kind);
+    if (sums.size() < 3) return sums;
     laySum(form, sums[0].first, sums[0].second);
     laySum(form, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
     if (between) between();
     dropOn(form, form.c("operation", 2), sums.last().first);
+    return sums;
 }
 
 // Draws that deal a board of 1s (or 2s for multiplication) with every sum
