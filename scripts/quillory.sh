@@ -19,16 +19,25 @@ what=${1:-run}
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-comic-neue fonts-liberation fonts-dejavu-core
           desktop-file-utils)
 
+# The tests also need a locale with a decimal comma, to prove that numbers
+# read and print the same whatever the machine's locale: de_DE.UTF-8.
+[ "$what" = run ] || packages+=(locales)
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
     export DEBIAN_FRONTEND=noninteractive
     $sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
         { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
+fi
+if [ "$what" != run ] && ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
+    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
+        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
+    $sudo locale-gen
 fi
 
 werror=OFF

@@ -2,10 +2,8 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
-#include "ui/fonts.h"
 #include "ui/preparedpicture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -32,7 +30,6 @@ private Q_SLOTS:
     void thePicturesOpenTheTopicMenus_data();
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
-    void screenshots();
 
 private:
     mainmenu& openMenu() {
@@ -255,18 +252,6 @@ void TestMainMenu::closingTheMenuWindowIsExit() {
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));
     menu.window()->close();
     QVERIFY(platform().quitCalled);
-}
-
-void TestMainMenu::screenshots() {
-    // QUILLORY_SCREENS=<folder> saves the title screen and the menu.
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screens");
-    QDir().mkpath(folder);
-    installFontSubstitutions();
-    startTrainer();
-    QVERIFY(form<cover>().image().save(QDir(folder).filePath(QStringLiteral("cover.png"))));
-    test::click(form<cover>().c("Command1"));
-    QVERIFY(form<mainmenu>().image().save(QDir(folder).filePath(QStringLiteral("mainmenu.png"))));
 }
 
 QTEST_MAIN(TestMainMenu)
