@@ -25,8 +25,7 @@ constexpr Colour yellow = 0x00FFFF;
 const QString threeWrong = QStringLiteral("You have typed three wrong answers - go back to the start!");
 
 factor& openFromMenu() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
+    openMenu();
     click(form<mainmenu>().c("Command8"));
     click(FormRuntime::get().form(QStringLiteral("divmenu"))->c("Command9"));
     return form<factor>();

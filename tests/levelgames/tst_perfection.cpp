@@ -25,8 +25,7 @@ constexpr Colour green = 0x00FF00;
 constexpr Colour black = 0x000000;
 
 perfection& openFromMenu() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
+    openMenu();
     click(form<mainmenu>().c("Command7"));
     click(FormRuntime::get().form(QStringLiteral("mulmenu"))->c("Command9"));
     return form<perfection>();

@@ -24,8 +24,7 @@ const QString mustFind3 = QStringLiteral("You must find  3 sums in 120 seconds."
 
 // The main menu, then the topic menu of `picture`, then its "search" button.
 search& openFromMenu(const char* picture, const char* menu) {
-    startTrainer();
-    click(form<cover>().c("Command1"));
+    openMenu();
     click(form<mainmenu>().c(picture));
     click(FormRuntime::get().form(QString::fromUtf8(menu))->c("Command8"));
     return form<search>();

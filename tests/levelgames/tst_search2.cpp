@@ -24,8 +24,7 @@ constexpr Colour yellow = 0x00FFFF;
 constexpr Colour green = 0x00FF00;
 
 void toPairMenu() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
+    openMenu();
     click(form<mainmenu>().c("Command9"));
 }
 

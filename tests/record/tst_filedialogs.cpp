@@ -102,13 +102,8 @@ private Q_SLOTS:
     void screenshots();
 
 private:
-    mainmenu& openMenu() {
-        startTrainer();
-        test::click(form<cover>().c("Command1"));
-        return form<mainmenu>();
-    }
     mainmenu& newPupil(const QString& name) {
-        mainmenu& menu = openMenu();
+        mainmenu& menu = test::openMenu();
         platform().type(name);
         test::click(menu.c("Command2"));
         return menu;
@@ -177,7 +172,7 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
     writeFile(tmp(QStringLiteral("ann.dat")), "x");
     writeFile(tmp(QStringLiteral("notes.txt")), "x");
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     QVERIFY(loader.active());
     QCOMPARE(loader.window()->windowTitle(), QStringLiteral("LOAD"));
@@ -209,7 +204,7 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
 void TestFileDialogs::loadOpensWithNoFileChosen() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("ann.DAT")), bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("zoe.DAT")), "x");
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     cameUp(loader);
     QVERIFY(loader.c("filfiles").hasFocus());  // the name box is disabled: the list is first
@@ -256,7 +251,7 @@ void TestFileDialogs::theFolderLabelKeepsALongPathOnOneLine() {
     const QString deep = tmp(QStringLiteral("Pupils of class four/Spring term"));
     QVERIFY(QDir().mkpath(deep));
     QDir::setCurrent(deep);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     const QString path = QDir::toNativeSeparators(deep);
     auto* label = static_cast<LabelWidget*>(loader.c("lbldirname").widget());
@@ -280,7 +275,7 @@ void TestFileDialogs::aFolderNamedLikeMarkupIsShownAsWritten() {
     const QString odd = tmp(QStringLiteral("<b>class</b> <img src=x>"));
     QVERIFY(QDir().mkpath(odd));
     QDir::setCurrent(odd);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     const QString path = QDir::toNativeSeparators(odd);
     const QString tip = loader.c("lbldirname").widget()->toolTip();
@@ -393,7 +388,7 @@ void TestFileDialogs::savedRecordComesBackInANewRun() {
 
     screens_->restart();
     QCOMPARE(Module1.pupilname, CellValue());
-    mainmenu& again = openMenu();
+    mainmenu& again = test::openMenu();
     Filesystem& loader = load(again);
     choose(loader.c("filfiles"), QStringLiteral("ann.DAT"));
     QCOMPARE(loader.c("txtfilename").text(), QStringLiteral("ann.DAT"));
@@ -415,7 +410,7 @@ void TestFileDialogs::afterLoadExitSavesBackToTheLoadedFile() {
     const QString loaded = tmp(QStringLiteral("class/TOM.DAT"));
     QCOMPARE(savePupilFile(loaded, bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("TOM.DAT")), "a same-named file in the working folder");
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     doubleClick(loader.c("dirdirectory"), QStringLiteral("class"));
     choose(loader.c("filfiles"), QStringLiteral("TOM.DAT"));
@@ -437,7 +432,7 @@ void TestFileDialogs::afterLoadOnlyTheLoadedFileIsReplaced() {
     // A loaded name the rules refuse: the dialog stays for a new name.
     QCOMPARE(savePupilFile(tmp(QStringLiteral("longname12.dat")), bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("other.DAT")), "another pupil");
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     choose(loader.c("filfiles"), QStringLiteral("longname12.dat"));
     test::click(loader.c("cmdOK"));
@@ -461,7 +456,7 @@ void TestFileDialogs::aFailedSaveKeepsTheProgramAndTheRecord() {
     // The loaded file's folder is gone by the time the pupil leaves (a stick pulled out).
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("stick/class")));
     QCOMPARE(savePupilFile(tmp(QStringLiteral("stick/class/BOB.DAT")), bobsRecord()), QString());
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     doubleClick(loader.c("dirdirectory"), QStringLiteral("stick"));
     doubleClick(loader.c("dirdirectory"), QStringLiteral("class"));
@@ -508,7 +503,7 @@ void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing_data() {
 void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing() {
     QFETCH(QByteArray, bytes);
     writeFile(tmp(QStringLiteral("odd.DAT")), bytes);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Module1.bestadd1 = CellValue::number(30);  // a result earned without a record
     const PupilRecord before = currentRecord();
     Filesystem& loader = load(menu);
@@ -526,7 +521,7 @@ void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing() {
 void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("empty")));
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     platform().answerOk(selectFirst);
     test::click(loader.c("cmdOK"));
@@ -544,7 +539,7 @@ void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
 
 void TestFileDialogs::doubleClickingAFileLoadsIt() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     // Results of this run are replaced by the file's, kinds and all.
     for (const RecordCell& cell : recordCells) Module1.*cell.cell = CellValue::number(9);
     doubleClick(load(menu).c("filfiles"), QStringLiteral("BOB.DAT"));
@@ -556,7 +551,7 @@ void TestFileDialogs::doubleClickingAFileLoadsIt() {
 void TestFileDialogs::theFolderListMovesTheFileList() {
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("a/b")));
     writeFile(tmp(QStringLiteral("a/b/deep.DAT")), "x");
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     Control& folders = loader.c("dirdirectory");
     doubleClick(folders, QStringLiteral("a"));
@@ -574,7 +569,7 @@ void TestFileDialogs::theFolderListMovesTheFileList() {
 }
 
 void TestFileDialogs::anUnreadableDriveGivesDriveError() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     Control& drives = loader.c("drvdrive");
     // A drive with no disk in it.
@@ -616,7 +611,7 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("ann*")}, QDir::Files).isEmpty());
 
     screens_->restart();
-    mainmenu& again = openMenu();
+    mainmenu& again = test::openMenu();
     Filesystem& loader = load(again);
     choose(loader.c("filfiles"), QStringLiteral("BOB.DAT"));
     loader.window()->close();
@@ -638,7 +633,7 @@ void TestFileDialogs::screenshots() {
     for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"})
         writeFile(QDir(deep).filePath(QString::fromUtf8(name)), "x");
     QDir::setCurrent(deep);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = load(menu);
     QVERIFY(loader.image().save(QDir(shots).filePath(QStringLiteral("Filesystem.png"))));
     test::click(loader.c("cmdcancel"));
