@@ -2,7 +2,6 @@
 #include "fixture.h"
 #include "frames/goframe.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -34,13 +33,13 @@ struct Player {
 
 double of(int index, int n) { return (index + 0.5) / n; }
 
-const QList<double> hundredTwice{of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0, 10), of(0, 10)};
+const QList<double> threeHundreds{of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0, 10), of(0, 10)};
 
 const Player players[] = {
     // 100 + 100 + 100.
-    {"ADD333", "addmenu", "Command2", &M::bestadd333, hundredTwice, {"0", "0", "3"}, "Enter the units.", "Text13",
+    {"ADD333", "addmenu", "Command2", &M::bestadd333, threeHundreds, {"0", "0", "3"}, "Enter the units.", "Text13",
      "Command11"},
-    {"ADD333b", "addmenu", "Command9", &M::bestadd333, hundredTwice, {"3", "0", "0", "0", "0", "0", "3", "0", "0"},
+    {"ADD333b", "addmenu", "Command9", &M::bestadd333, threeHundreds, {"3", "0", "0", "0", "0", "0", "3", "0", "0"},
      nullptr, nullptr, nullptr},
     // 587 - 123 and 300 - 299.
     {"sub33", "submenu", "Command6", &M::bestsub33, {of(4, 9), of(8, 10), of(7, 10), of(1, 5), of(2, 10), of(3, 10)},
@@ -124,7 +123,7 @@ Form& openWithBest(ScriptedPlatform& p, const Player& player, const CellValue& b
     return f;
 }
 
-// A key typed where the focus is, and Enter, as the pupil types.
+// An entry typed where the focus is, then Enter, as the pupil types.
 void typeAtFocus(Form& f, const QString& entry) {
     QWidget* typing = f.window()->focusWidget();
     if (!typing) {
