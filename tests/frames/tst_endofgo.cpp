@@ -16,6 +16,12 @@ namespace {
 
 using M = Module1Cells;
 
+// A box of the form, by name and by its index within its array.
+struct Box {
+    const char* name;
+    int index = -1;
+};
+
 // How a pupil plays one form quickly: the form opened by its menu button, a
 // question set by its draws and worked with its right entries, each typed
 // where the focus is and sent with Enter.
@@ -26,6 +32,8 @@ struct Player {
     CellValue Module1Cells::*best;
     QList<double> draws;         // the question's draws, taken by Start or Next; none: the drill draws its own
     QStringList keys;            // the question's right entries; none: the drill's answer, worked from the screen
+    Box first;                   // the box a go's first question waits in, open and focused
+    const char* question;        // questionbox as a go's first question is set out; null where the form has none
     const char* prompt;          // text17 as a new go's first question waits; null where no test has looked
     const char* unseen;          // a box the first step does not show; null where every box stands on screen
     const char* focusOnShow;     // the control with the focus once opened; null where no test has looked
@@ -37,53 +45,60 @@ const QList<double> threeHundreds{of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0
 
 const Player players[] = {
     // 100 + 100 + 100.
-    {"ADD333", "addmenu", "Command2", &M::bestadd333, threeHundreds, {"0", "0", "3"}, "Enter the units.", "Text13",
-     "Command11"},
+    {"ADD333", "addmenu", "Command2", &M::bestadd333, threeHundreds, {"0", "0", "3"}, {"Text11"}, nullptr,
+     "Enter the units.", "Text13", "Command11"},
     {"ADD333b", "addmenu", "Command9", &M::bestadd333, threeHundreds, {"3", "0", "0", "0", "0", "0", "3", "0", "0"},
-     nullptr, nullptr, nullptr},
+     {"answers", 1}, nullptr, nullptr, nullptr, nullptr},
     // 587 - 123 and 300 - 299.
     {"sub33", "submenu", "Command6", &M::bestsub33, {of(4, 9), of(8, 10), of(7, 10), of(1, 5), of(2, 10), of(3, 10)},
-     {"4", "6", "4"}, nullptr, nullptr, nullptr},
+     {"4", "6", "4"}, {"Text11"}, nullptr, nullptr, nullptr, nullptr},
     {"sub33b", "submenu", "Command13", &M::bestsub33, {of(0, 7), of(0, 10), of(0, 10), of(1, 2), of(9, 10), of(9, 10)},
-     {"1", "0", "0", "-9", "0", "-9", "1"}, nullptr, nullptr, nullptr},
+     {"1", "0", "0", "-9", "0", "-9", "1"}, {"answers", 1}, nullptr, nullptr, nullptr, nullptr},
     // 20 x 4, 123 x 1, 41 x 31, 111 x 11.
-    {"times2", "mulmenu", "Command5", &M::best2x1, {of(0, 8), of(0, 10), of(0, 6)}, {"0", "8"}, "Enter the units.",
-     "Text12", "Command11"},
+    {"times2", "mulmenu", "Command5", &M::best2x1, {of(0, 8), of(0, 10), of(0, 6)}, {"0", "8"}, {"Text11"}, nullptr,
+     "Enter the units.", "Text12", "Command11"},
     {"times", "mulmenu", "Command6", &M::best3x1, {of(0, 9), of(2, 10), of(3, 10), of(0, 9)}, {"3", "2", "1"},
-     "Enter the units.", "Text12", "Command22"},
+     {"Text11"}, nullptr, "Enter the units.", "Text12", "Command22"},
     {"t22", "mulmenu", "Command1", &M::best2x2, {of(0, 5), of(0, 9), of(0, 6), of(0, 9)},
-     {"1", "4", "0", "3", "2", "1", "1", "7", "2", "1"}, "Enter the units.", "Text12", "Command11"},
+     {"1", "4", "0", "3", "2", "1", "1", "7", "2", "1"}, {"Text11"}, nullptr, "Enter the units.", "Text12",
+     "Command11"},
     {"t32", "mulmenu", "Command2", &M::best3x2, {of(0, 9), of(0, 9), of(0, 9), of(0, 9), of(0, 9)},
-     {"1", "1", "1", "0", "1", "1", "1", "1", "2", "2", "1"}, "Enter the units.", "Text12", "Command22"},
+     {"1", "1", "1", "0", "1", "1", "1", "1", "2", "2", "1"}, {"Text11"}, nullptr, "Enter the units.", "Text12",
+     "Command22"},
     // 936 ÷ 3 and 248 ÷ 2, exact at every digit.
     {"div1into3withremsum", "divmenu", "Command2", &M::bestlongdiv1, {of(8, 9), of(3, 10), of(6, 10), of(1, 8)},
-     {"3", "9", "3", "6", "3", "1", "2"}, "Enter this sum :  9 3 6 divided by  3.", "Text13", "Command11"},
+     {"3", "9", "3", "6", "3", "1", "2"}, {"text2"}, nullptr, "Enter this sum :  9 3 6 divided by  3.", "Text13",
+     "Command11"},
     {"div1into3dec", "divmenu", "Command5", &M::bestlongdiv2, {of(0, 5), of(1, 9), of(3, 9), of(8, 10)},
-     {"2", "2", "4", "8", "1", "2", "4"}, "Enter this sum :  2 4 8 divided by  2.", "Text13", "Command11"},
+     {"2", "2", "4", "8", "1", "2", "4"}, {"text2"}, nullptr, "Enter this sum :  2 4 8 divided by  2.", "Text13",
+     "Command11"},
     {"div1into3frac", "divmenu", "Command6", &M::bestlongdiv3, {of(8, 9), of(3, 10), of(6, 10), of(1, 8)},
-     {"3", "9", "3", "6", "3", "1", "2"}, "Enter this sum :  9 3 6 divided by  3.", "Text13", "Command11"},
-    // Every draw at its lowest: 33x1, 111x3, 21x11, 111x11, 31x3, 111x1, 11x11, 111x11.
-    {"grid21", "mulmenu", "Command12", &M::best2x1, {0, 0, 0}, {"30", "3", "1", "30", "3", "33"},
-     "Set out the question.", nullptr, nullptr},
+     {"3", "9", "3", "6", "3", "1", "2"}, {"text2"}, nullptr, "Enter this sum :  9 3 6 divided by  3.", "Text13",
+     "Command11"},
+    // Every draw at its lowest.
+    {"grid21", "mulmenu", "Command12", &M::best2x1, {0, 0, 0}, {"30", "3", "1", "30", "3", "33"}, {"question", 1},
+     "33x1", "Set out the question.", nullptr, nullptr},
     {"grid31", "mulmenu", "Command13", &M::best3x1, {0, 0, 0, 0}, {"100", "10", "1", "3", "300", "30", "3", "333"},
-     "Set out the question.", nullptr, nullptr},
+     {"question", 1}, "111x3", "Set out the question.", nullptr, nullptr},
     {"grid22", "mulmenu", "Command14", &M::best2x2, {0, 0, 0, 0},
-     {"20", "1", "10", "1", "200", "10", "20", "1", "231"}, "Set out the question.", nullptr, nullptr},
+     {"20", "1", "10", "1", "200", "10", "20", "1", "231"}, {"question", 1}, "21x11", "Set out the question.", nullptr,
+     nullptr},
     {"grid32", "mulmenu", "Command15", &M::best3x2, {0, 0, 0, 0, 0},
-     {"100", "10", "1", "10", "1", "1000", "100", "10", "100", "10", "1", "1221"}, "Set out the question.", nullptr,
-     nullptr},
-    {"italian21", "mulmenu", "Command16", &M::best2x1, {0, 0, 0}, {"3", "1", "3", "0", "9", "0", "3", "3", "9"},
+     {"100", "10", "1", "10", "1", "1000", "100", "10", "100", "10", "1", "1221"}, {"question", 1}, "111x11",
      "Set out the question.", nullptr, nullptr},
+    {"italian21", "mulmenu", "Command16", &M::best2x1, {0, 0, 0}, {"3", "1", "3", "0", "9", "0", "3", "3", "9"},
+     {"question", 2}, "31x3", "Set out the question.", nullptr, nullptr},
     {"italian31", "mulmenu", "Command19", &M::best3x1, {0, 0, 0, 0},
-     {"1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"}, "Set out the question.", nullptr, nullptr},
+     {"1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"}, {"question", 1}, "111x1",
+     "Set out the question.", nullptr, nullptr},
     {"italian22", "mulmenu", "Command18", &M::best2x2, {0, 0, 0, 0},
-     {"1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "0", "1", "1", "2", "1"}, "Set out the question.", nullptr,
-     nullptr},
+     {"1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "0", "1", "1", "2", "1"}, {"question", 2}, "11x11",
+     "Set out the question.", nullptr, nullptr},
     {"italian32", "mulmenu", "Command17", &M::best3x2, {0, 0, 0, 0, 0},
      {"1", "1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "1", "2", "2", "1"},
-     "Set out the question.", nullptr, nullptr},
+     {"question", 1}, "111x11", "Set out the question.", nullptr, nullptr},
     // "Addition 1": x + y, answered from the screen.
-    {"add11", "addmenu", "Command4", &M::bestadd1, {}, {}, nullptr, nullptr, "Command12"},
+    {"add11", "addmenu", "Command4", &M::bestadd1, {}, {}, {"Text5"}, nullptr, nullptr, nullptr, "Command12"},
 };
 
 const Player& playerFor(const QString& form) {
@@ -140,6 +155,27 @@ QList<QLineEdit*> openBoxes(Form& f) {
     for (QLineEdit* box : f.window()->findChildren<QLineEdit*>())
         if (box->isEnabled() && box->isVisible()) open << box;
     return open;
+}
+
+// Every text box of the form as it stands: shown or hidden, open or closed, and its text.
+QStringList boxesAsTheyStand(Form& f) {
+    QStringList boxes;
+    for (Control* control : f.controls())
+        if (auto* box = qobject_cast<QLineEdit*>(control->widget()))
+            boxes << QStringLiteral("%1(%2) %3 %4 \"%5\"")
+                         .arg(control->name())
+                         .arg(control->index())
+                         .arg(box->isVisible() ? u"shown" : u"hidden", box->isEnabled() ? u"open" : u"closed", box->text());
+    return boxes;
+}
+
+// A go's first question waits in its first box, open and focused, every box on screen empty.
+void firstQuestionWaits(Form& f, const Player& player) {
+    Control& first = f.c(player.first.name, player.first.index);
+    QVERIFY(first.enabled() && first.hasFocus());
+    for (QLineEdit* box : f.window()->findChildren<QLineEdit*>())
+        if (box->isVisible()) QCOMPARE(box->text(), QString());
+    if (player.question) QCOMPARE(f.c("questionbox").caption(), QString::fromUtf8(player.question));
 }
 
 }  // namespace
@@ -316,8 +352,8 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
     if (go.buttons.next) QVERIFY(!f.c(go.buttons.next).visible());
     if (player.prompt) QCOMPARE(f.c("text17").caption(), QString::fromUtf8(player.prompt));
     if (player.unseen) QVERIFY(!f.c(player.unseen).visible());
-    auto* first = qobject_cast<QLineEdit*>(f.window()->focusWidget());
-    QVERIFY(first && first->isEnabled() && first->text().isEmpty());
+    firstQuestionWaits(f, player);
+    if (QTest::currentTestFailed()) return;
     f.c("Timer1").fireTimer();
     QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
 
@@ -362,9 +398,12 @@ void TestEndOfGo::leavingMidGoStoresNothing() {
     CellValue& cell = Module1.*player.best;
     const bool announced = best.num() > 0;
     Form& f = openWithBest(p, player, best);
+    const QStringList opened = boxesAsTheyStand(f);
     const GoFrame::Go& go = dynamic_cast<GoFrame&>(f).go();
     queue(p, player.draws);
     click(f.c(go.buttons.start));
+    firstQuestionWaits(f, player);
+    if (QTest::currentTestFailed()) return;
     f.c("Timer1").fireTimer();
     for (int n = 0; n < entries; ++n) {
         const QStringList keys = entriesOf(f, player);
@@ -387,6 +426,7 @@ void TestEndOfGo::leavingMidGoStoresNothing() {
     f.Show();
     QVERIFY(f.c(go.buttons.start).enabled());
     QVERIFY(openBoxes(f).isEmpty());
+    QCOMPARE(boxesAsTheyStand(f), opened);
     for (const char* label : {"score", "time"}) QCOMPARE(f.c(label).caption(), QString());
     if (!go.buttons.next) return;
     QVERIFY(!f.c(go.buttons.next).visible());
