@@ -6,6 +6,7 @@
 
 #include "drills/factquestions.h"
 #include "drills/makequestions.h"
+#include "drills/options.h"
 #include "drills/sumquestions.h"
 #include "record/module1.h"
 

@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 #include "fixture.h"
 #include "frames/goframe.h"
+#include "stepwalk.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -269,7 +270,7 @@ void TestEndOfGo::playGo(Form& f, const Player& player, int seconds, int reply, 
         }
         if (question == 1)
             for (int tick = 0; tick < seconds; ++tick) f.c("Timer1").fireTimer();
-        if (go.buttons.next) p.draws({of(question % 10, 10)});  // the praise of a written method
+        if (go.buttons.next) scriptPraise(p, question);  // the praise of a written method
         if (question == go.questions) {
             p.answer(reply, message);
             p.whileShown = [whileAsking](const ScriptedPlatform::Box& box) {
