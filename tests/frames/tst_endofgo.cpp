@@ -54,7 +54,7 @@ const Player players[] = {
     {"sub33", "submenu", "Command6", &M::bestsub33, {of(4, 9), of(8, 10), of(7, 10), of(1, 5), of(2, 10), of(3, 10)},
      {"4", "6", "4"}, {"Text11"}, nullptr, nullptr, nullptr, nullptr},
     {"sub33b", "submenu", "Command13", &M::bestsub33, {of(0, 7), of(0, 10), of(0, 10), of(1, 2), of(9, 10), of(9, 10)},
-     {"1", "0", "0", "-9", "0", "-9", "1"}, {"answers", 1}, nullptr, nullptr, nullptr, nullptr},
+     {"1", "0", "0", "-9", "0", "-9", "1"}, {"answers", 1}, nullptr, "Subtract the hundreds.", nullptr, nullptr},
     // 20 x 4, 123 x 1, 41 x 31, 111 x 11.
     {"times2", "mulmenu", "Command5", &M::best2x1, {of(0, 8), of(0, 10), of(0, 6)}, {"0", "8"}, {"Text11"}, nullptr,
      "Enter the units.", "Text12", "Command11"},
@@ -170,10 +170,11 @@ QStringList boxesAsTheyStand(Form& f) {
     return boxes;
 }
 
-// A go's first question waits in its first box, open and focused, every box on screen empty.
+// A go's first question waits in its first box, the one box open, focused; every box on screen empty.
 void firstQuestionWaits(Form& f, const Player& player) {
     Control& first = f.c(player.first.name, player.first.index);
-    QVERIFY(first.enabled() && first.hasFocus());
+    QCOMPARE(openBoxes(f), QList<QLineEdit*>{qobject_cast<QLineEdit*>(first.widget())});
+    QVERIFY(first.hasFocus());
     for (QLineEdit* box : f.window()->findChildren<QLineEdit*>())
         if (box->isVisible()) QCOMPARE(box->text(), QString());
     if (player.question) QCOMPARE(f.c("questionbox").caption(), QString::fromUtf8(player.question));
@@ -219,6 +220,8 @@ void TestEndOfGo::theLastQuestionEndsTheGo_data() {
     row("ADD333 beats 20, Yes", "ADD333", C::number(20), 15, true, vbYes, C::number(15));
     row("ADD333 equals 15: no new best", "ADD333", C::number(15), 15, false, vbYes, C::number(15));
     row("ADD333 slower than 12, No", "ADD333", C::number(12), 15, false, vbNo, C::number(12));
+
+    row("sub33b on the cell it shares with sub33, Yes", "sub33b", C(), 5, false, vbYes, C::number(5));
 
     for (const char* form : {"times2", "times", "t22", "t32"}) {
         QTest::addRow("%s first go, Yes", form) << form << C() << 15 << false << vbYes << C::number(15);
