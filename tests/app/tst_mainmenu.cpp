@@ -30,13 +30,6 @@ private Q_SLOTS:
     void thePicturesOpenTheTopicMenus_data();
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
-
-private:
-    mainmenu& openMenu() {
-        startTrainer();
-        test::click(form<cover>().c("Command1"));
-        return form<mainmenu>();
-    }
 };
 
 void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {
@@ -135,7 +128,7 @@ void TestMainMenu::newWithANameOpensTheRecord_data() {
 void TestMainMenu::newWithANameOpensTheRecord() {
     QFETCH(QString, typed);
     QFETCH(bool, opens);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Module1.bestadd1 = CellValue::number(40);
     platform().type(typed, QStringLiteral("Please enter your full name."));
     test::click(menu.c("Command2"));
@@ -148,7 +141,7 @@ void TestMainMenu::newWithANameOpensTheRecord() {
 }
 
 void TestMainMenu::newResetsExactlyTheListedCells() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     // Results earned before NEW, every cell of the record holding a double 7.
     for (const RecordCell& cell : recordCells) Module1.*cell.cell = CellValue::number(7);
     platform().type(QStringLiteral("Ann"));
@@ -172,7 +165,7 @@ void TestMainMenu::newResetsExactlyTheListedCells() {
 }
 
 void TestMainMenu::exitWithoutARecordEndsAtOnce() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Module1.bestadd1 = CellValue::number(30);  // results earned without a record
     test::click(menu.c("Command1"));
     QVERIFY(platform().shown.isEmpty());
@@ -181,7 +174,7 @@ void TestMainMenu::exitWithoutARecordEndsAtOnce() {
 }
 
 void TestMainMenu::exitWithARecordAsksToSave() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));
@@ -194,7 +187,7 @@ void TestMainMenu::exitWithARecordAsksToSave() {
 // Closing "Do you want to save?" (its close button or Escape) counted as No and
 // ended the program with the record unsaved.
 void TestMainMenu::closingTheSaveQuestionIsNoAnswer() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     platform().dismiss(QStringLiteral("Do you want to save?"));
@@ -208,7 +201,7 @@ void TestMainMenu::closingTheSaveQuestionIsNoAnswer() {
 }
 
 void TestMainMenu::menuComingBackDisablesNewAndLoadAgain() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     menu.Unload();
@@ -233,7 +226,7 @@ void TestMainMenu::thePicturesOpenTheTopicMenus() {
     QFETCH(QString, picture);
     QFETCH(QString, opens);
     QFETCH(bool, withRecord);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     if (withRecord) {
         platform().type(QStringLiteral("Ann"));
         test::click(menu.c("Command2"));
@@ -246,7 +239,7 @@ void TestMainMenu::thePicturesOpenTheTopicMenus() {
 }
 
 void TestMainMenu::closingTheMenuWindowIsExit() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));
