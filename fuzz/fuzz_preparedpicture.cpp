@@ -1,9 +1,9 @@
 // The prepared-picture reader on any bytes, as a damaged or foreign resource
 // would hand it: it never crashes or reads outside the bytes, and a picture it
 // accepts is drawn in full (every run laid) and, prepared again from what was
-// drawn, draws the very same pixels. Drawn on a canvas with alpha, as a
-// form's kept background is, it gives only valid premultiplied pixels, each
-// the one it gives on an opaque canvas: only opaque pictures are accepted.
+// drawn, draws the very same pixels. Drawn on a clear canvas with alpha, as a
+// form's kept background is, it leaves every pixel opaque and the one it
+// gives on an opaque canvas: only opaque pictures are accepted.
 
 #include "ui/preparedpicture.h"
 
@@ -22,16 +22,15 @@ QImage drawn(const PreparedPicture& picture, QSize size, QImage::Format format =
     return image;
 }
 
-// Every pixel of a premultiplied canvas is valid, and as on the opaque canvas.
-bool sameWithAlpha(const QImage& premultiplied, const QImage& opaque) {
+// Every pixel of the premultiplied canvas opaque and as on the opaque canvas.
+// Both are read as stored: a colour laid without its alpha can leave a stored
+// alpha below opaque on either canvas, even where its channels stay within it.
+bool sameAndOpaque(const QImage& premultiplied, const QImage& opaque) {
     for (int y = 0; y < opaque.height(); ++y) {
         const QRgb* with = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
         const QRgb* without = reinterpret_cast<const QRgb*>(opaque.constScanLine(y));
-        for (int x = 0; x < opaque.width(); ++x) {
-            const QRgb p = with[x];
-            const int alpha = qAlpha(p);
-            if (qRed(p) > alpha || qGreen(p) > alpha || qBlue(p) > alpha || p != without[x]) return false;
-        }
+        for (int x = 0; x < opaque.width(); ++x)
+            if (qAlpha(with[x]) != 255 || with[x] != without[x]) return false;
     }
     return true;
 }
@@ -45,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The runs are laid whatever the canvas; a small one keeps a wide picture cheap.
     const QSize canvas = picture.size().boundedTo(QSize(64, 64));
     const QImage opaque = drawn(picture, canvas);
-    if (!sameWithAlpha(drawn(picture, canvas, QImage::Format_ARGB32_Premultiplied), opaque)) std::abort();
+    if (!sameAndOpaque(drawn(picture, canvas, QImage::Format_ARGB32_Premultiplied), opaque)) std::abort();
     if (picture.size().width() * picture.size().height() > 256 * 256) return 0;
     const QImage image = drawn(picture, picture.size());
     const PreparedPicture again = PreparedPicture::read(PreparedPicture::prepare(image));
