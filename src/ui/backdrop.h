@@ -37,8 +37,10 @@ public:
     static Paints paints();
 
 private:
-    QString resource_;
-    QSize size_;
+    // Fixed for the window's life, so the kept rendering depends only on the
+    // scale and the window's size in device pixels, and is made again when either changes.
+    const QString resource_;
+    const QSize size_;
     // The window's part of the picture at keptScale_, keptDevice_ pixels,
     // opaque: as much as one window-sized picture, kept as long as the window;
     // null when that rendering let anything show through.

@@ -2,9 +2,9 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
+#include "ui/backdrop.h"
 #include "ui/fonts.h"
 #include "ui/preparedpicture.h"
-#include "ui/backdrop.h"
 
 #include <QDir>
 #include <QFile>

@@ -599,6 +599,8 @@ void TestRuntime::aBackgroundPictureShowsAsItsDrawingRenders_data() {
     QTest::newRow("a picture with no prepared copy") << QStringLiteral(":/pictures/addition.svg") << QSize(3840, 3360) << large << false << QPointF() << 1.0 << "rendered";
     QTest::newRow("title covering its window at 150 %") << title << own << covered << false << QPointF() << 1.5 << "kept";
     QTest::newRow("title covering its window at 200 %") << title << own << covered << false << QPointF() << 2.0 << "kept";
+    // 793 by 567 pixels: 991.25 by 708.75 device pixels, the last column and row in part.
+    QTest::newRow("title covering its window at 125 %, its device size not whole") << title << own << QSize(11895, 8505) << false << QPointF() << 1.25 << "kept";
     QTest::newRow("title covering its window at 150 %, at an offset of whole device pixels") << title << own << covered << false << QPointF(2, 4) << 1.5 << "rendered";
     QTest::newRow("title covering its window at 150 %, at an offset of half a device pixel") << title << own << covered << false << QPointF(1, 0) << 1.5 << "rendered";
     QTest::newRow("title on a window larger than it at 150 %") << title << own << large << false << QPointF() << 1.5 << "rendered";
