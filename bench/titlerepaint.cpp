@@ -18,11 +18,10 @@
 #include "app/cover.h"
 #include "app/trainer.h"
 #include "headless.h"
+#include "trainerapp.h"
 #include "ui/backdrop.h"
-#include "ui/qtplatform.h"
 #include "ui/runtime.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -73,10 +72,7 @@ Figures timeRepaints(QWidget* window, QImage& image, bool inset, int repaints, W
 
 int main(int argc, char** argv) {
     bench::offscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::QtPlatform platform;
-    ui::FormRuntime::get().setPlatform(&platform);
+    bench::TrainerApp trainer(argc, argv);
     startTrainer();
     QWidget* window = ui::form<cover>().window();
     QCoreApplication::processEvents();
