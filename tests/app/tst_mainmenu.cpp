@@ -2,6 +2,7 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
+#include "ui/backdrop.h"
 #include "ui/preparedpicture.h"
 
 #include <QFile>
@@ -66,7 +67,8 @@ void TestMainMenu::theTitlePictureFitsTheWindow() {
 
 // The title screen copies its picture as the build rendered it; a changed
 // drawing, Qt or renderer must not leave it showing anything else, and a
-// larger screen scale draws the picture at its own resolution.
+// larger screen scale draws the picture at its own resolution, once while
+// the screen is open.
 void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn_data() {
     QTest::addColumn<double>("scale");
     QTest::newRow("100 %") << 1.0;
@@ -103,11 +105,18 @@ void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn() {
         QCOMPARE(copied, drawn);
     }
 
-    // The screen itself, opened as the pupil opens it.
+    // The screen itself, opened as the pupil opens it, painted twice: from
+    // the prepared copy at 100 %, else rendered once for the scale and kept.
     startTrainer();
     QWidget* window = form<cover>().window();
     QImage shown = canvas(window->size());
+    const Backdrop::Paints before = Backdrop::paints();
     window->render(&shown);
+    window->render(&shown);
+    const Backdrop::Paints after = Backdrop::paints();
+    QCOMPARE(after.prepared - before.prepared, scale == 1.0 ? 2 : 0);
+    QCOMPARE(after.rendered - before.rendered, scale == 1.0 ? 0 : 1);
+    QCOMPARE(after.kept - before.kept, scale == 1.0 ? 0 : 2);
     const QRect button = form<cover>().c("Command1").widget()->geometry();
     const QRect beside(button.topLeft() * scale, button.bottomRight() * scale + QPoint(scale, scale));
     for (int y = 0; y < shown.height(); ++y)
