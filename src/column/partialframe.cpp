@@ -10,7 +10,7 @@ using namespace ui;
 
 PartialFrame::PartialFrame(const char* name, const Go& go, Partial partial)
     : GoFrame(name, go), columns_(std::move(partial.columns)), machine_(partial.method),
-      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = pink, .alwaysShown = true})) {}
+      boxes_(StepBoxes::alike(machine_.boxes(), {.idle = pink, .alwaysShown = true})) {}
 
 FormDesign PartialFrame::screen(const char* caption, std::vector<ControlDesign> sum) {
     return columnScreen(caption).with(std::move(sum)).with({
@@ -47,7 +47,7 @@ void PartialFrame::askBoxes(std::vector<PartialBox> order) {
 
 void PartialFrame::showstep() {
     const PartialView v = machine_.view();
-    boxes_.show(*this, v.step);
+    boxes_.show(*this, v);
     highlight(v.column);
 }
 

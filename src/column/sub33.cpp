@@ -30,7 +30,7 @@ ControlDesign frameButton(const char* name, const char* caption, int top, int wi
 
 sub33::sub33()
     : GoFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}),
-      boxes_(StepBoxes::alike(ColumnSubtraction::answerBoxes(), {.idle = pink})) {}
+      boxes_(StepBoxes::alike(ColumnSubtraction().boxes(), {.idle = pink})) {}
 
 FormDesign sub33::design() const {
     // Columns: hundreds 2640, tens 4200, units 5760.
@@ -68,7 +68,7 @@ void sub33::wire() {
 
 void sub33::Form_Load() {
     // A form shown again asks no step until Start: no click acts on the question of an earlier visit.
-    machine_.close();
+    machine_ = ColumnSubtraction();
     GoFrame::Form_Load();
 }
 
@@ -91,7 +91,7 @@ void sub33::showstep() {
         c(name).setCaption(mark.caption);
         c(name).setVisible(mark.shown);
     }
-    boxes_.show(*this, v.step);
+    boxes_.show(*this, v);
 }
 
 void sub33::answerKeyPress(BoxId box, int& keyAscii) {

@@ -10,7 +10,7 @@ DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Di
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
       division_(division), machine_(division.finish),
-      boxes_(StepBoxes::alike({machine_.answerBoxes().begin(), machine_.answerBoxes().end()}, {.idle = pink})) {}
+      boxes_(StepBoxes::alike(machine_.boxes(), {.idle = pink})) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
     return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
@@ -85,8 +85,8 @@ void DivisionFrame::ask(const DivisionQuestion& q) {
 
 void DivisionFrame::showstep() {
     const DivisionView v = machine_.view();
-    if (!v.step.active) return;
-    boxes_.show(*this, v.step);
+    if (!v.active) return;
+    boxes_.show(*this, v);
     c(division_.mark).setVisible(v.finishMark);
     if (division_.finish == Finish::Decimals) {
         const QString zero = v.zeros ? QStringLiteral("0") : QString();

@@ -8,7 +8,7 @@ namespace quillory {
 using namespace ui;
 
 GridScreen::GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table)
-    : GoFrame(name, sumGo(best)), table_(table), machine_(table), boxes_(sumBoxes(GridSum::boxes(table), cellColour)) {}
+    : GoFrame(name, sumGo(best)), table_(table), machine_(table), boxes_(sumBoxes(machine_.boxes(), cellColour)) {}
 
 void GridScreen::wire() {
     GoFrame::wire();

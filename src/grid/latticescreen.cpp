@@ -14,7 +14,7 @@ const char* comic = "Comic Sans MS";
 
 // Every box a question reaches, and the digit box none reaches.
 std::vector<BoxId> latticeBoxes(const LatticeScreen::Lattice& lattice) {
-    std::vector<BoxId> out = LatticeSum::boxes(lattice.table);
+    std::vector<BoxId> out = LatticeSum(lattice.table).boxes();
     if (lattice.unreachedDigit) out.push_back({sumarrays::answer, *lattice.unreachedDigit});
     return out;
 }
@@ -72,7 +72,7 @@ void LatticeScreen::ask(const Operands& q) {
 
 void LatticeScreen::showstep() {
     const LatticeView v = machine_.view();
-    boxes_.show(*this, v.step);
+    boxes_.show(*this, v);
     light(v.lit);
 }
 

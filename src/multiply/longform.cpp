@@ -14,7 +14,7 @@ mulscreen::OperandLabels operandsOf(LongForm::Multiplicand m) {
 
 LongForm::LongForm(const char* name, const Go& go, Multiplicand multiplicand)
     : GoFrame(name, go), machine_(multiplicand),
-      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = mulscreen::pink})), operands_(operandsOf(multiplicand)) {}
+      boxes_(StepBoxes::alike(machine_.boxes(), {.idle = mulscreen::pink})), operands_(operandsOf(multiplicand)) {}
 
 void LongForm::wire() {
     GoFrame::wire();
@@ -41,7 +41,7 @@ void LongForm::ask(const MulQuestion& q) {
 void LongForm::showstep() {
     const LongView v = machine_.view();
     mulscreen::highlight(*this, operands_, v.phase);
-    boxes_.show(*this, v.step);
+    boxes_.show(*this, v);
 }
 
 void LongForm::answerKeyPress(BoxId box, int& keyAscii) {

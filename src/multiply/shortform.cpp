@@ -15,7 +15,7 @@ mulscreen::OperandLabels operandsOf(ShortForm::Multiplicand m) {
 
 ShortForm::ShortForm(const char* name, CellValue Module1Cells::*best, Multiplicand multiplicand)
     : GoFrame(name, {.menu = "mulmenu", .best = best, .nextTakesFocus = true}), machine_(multiplicand),
-      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = mulscreen::pink})) {}
+      boxes_(StepBoxes::alike(machine_.boxes(), {.idle = mulscreen::pink})) {}
 
 void ShortForm::wire() {
     GoFrame::wire();
