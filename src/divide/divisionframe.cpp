@@ -9,8 +9,14 @@ using namespace ui;
 DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division)
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
-      division_(division), machine_(division.finish),
-      boxes_(StepBoxes::alike(machine_.boxes(), {.idle = pink})) {}
+      division_(division),
+      steps_(*this, ShortDivision(division.finish), {.idle = pink},
+             {.show = [this](const DivisionView& v) { showFinish(v); },
+              .marked =
+                  [this] {
+                      if (steps_.machine().takeMoreCare()) takemorecare();
+                  },
+              .done = [this] { questiondone(); }}) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
     return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
@@ -67,26 +73,22 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
 
 void DivisionFrame::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+    steps_.wire();
 }
 
 void DivisionFrame::ask(const DivisionQuestion& q) {
-    machine_.ask(q);
-    // The question boxes hold it as text: the set-out prompt is read back from them.
-    c("text4").setText(plaintext(q.hundreds));
-    c("text10").setText(plaintext(q.tens));
-    c("text18").setText(plaintext(q.units));
-    c("text19").setText(plaintext(q.divisor));
-    nextButton().setVisible(false);
-    boxes_.clear(*this);
-    c("text17").setCaption(QString());
-    showstep();
+    steps_.ask(q, [this, &q] {
+        // The question boxes hold it as text: the set-out prompt is read back from them.
+        c("text4").setText(plaintext(q.hundreds));
+        c("text10").setText(plaintext(q.tens));
+        c("text18").setText(plaintext(q.units));
+        c("text19").setText(plaintext(q.divisor));
+        c("text17").setCaption(QString());
+    });
 }
 
-void DivisionFrame::showstep() {
-    const DivisionView v = machine_.view();
+void DivisionFrame::showFinish(const DivisionView& v) {
     if (!v.active) return;
-    boxes_.show(*this, v);
     c(division_.mark).setVisible(v.finishMark);
     if (division_.finish == Finish::Decimals) {
         const QString zero = v.zeros ? QStringLiteral("0") : QString();
@@ -95,24 +97,9 @@ void DivisionFrame::showstep() {
     }
 }
 
-void DivisionFrame::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(
-        machine_, boxes_, box, keyAscii,
-        [this] {
-            showstep();
-            if (machine_.takeMoreCare()) takemorecare();
-        },
-        [this] { questiondone(); });
-}
-
 void DivisionFrame::takemorecare() {
     MsgBox(QStringLiteral("Take more care. Continue with a new question"));
     newquestion();
-}
-
-void DivisionFrame::questiondone() {
-    boxes_.rest(*this);
-    praiseAndScore();
 }
 
 }  // namespace quillory

@@ -90,19 +90,6 @@ protected:
     // A written method worked box by box: one key handler for every answer
     // box, singles and array members alike, run before the key takes effect.
     void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
-    // The key handler of every method worked box by box, run before the key
-    // takes effect: the box's text goes down to the machine
-    // (`key(box, text, enter)`) and what it came to is acted on (`marked`);
-    // then the step is shown again, or after the last entry the question is done.
-    template <class Machine, class ShowStep, class QuestionDone>
-    void stepKey(Machine& machine, const StepBoxes& boxes, BoxId box, int keyAscii, ShowStep showstep,
-                 QuestionDone questiondone) {
-        ui::Control& text = boxes.control(*this, box);
-        const KeyResult result = machine.key(box, text.text(), keyAscii == 13);
-        if (marked(result, text)) showstep();
-        // The marking of this Enter ends here, also when the go ended and a new one began.
-        else if (result == KeyResult::Finished) questiondone();
-    }
     // What a key in the answer box `box` came to, acted on: a cleared box
     // emptied, a wrong one emptied at a cost of two seconds, a right or last
     // one beeped. True when the step is to be shown again (right, wrong or not
@@ -118,6 +105,10 @@ protected:
     static std::vector<ui::ControlDesign> scoreRow(int top, int height, int left = 720);
 
 private:
+    // The one way a screen works its step machine (stepdriver.h) uses the frame's key and end of a question.
+    template <class Machine>
+    friend class StepDriver;
+
     void bestTimeEvent();
 
     Go go_;

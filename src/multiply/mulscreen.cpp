@@ -46,9 +46,7 @@ ControlDesign carryBox(const char* name, int left, int top, const Face& face, in
     return answerBox(name, left, top, face, tab, GoFrame::activeColour);
 }
 
-void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q) {
-    form.c(form.go().buttons.next).setVisible(false);
-    boxes.clear(form);
+void showDigits(Form& form, const OperandLabels& labels, const MulQuestion& q) {
     const std::pair<const char*, int> digits[] = {{labels.hundreds1, q.hundreds1}, {labels.tens1, q.tens1},
                                                   {labels.units1, q.units1},       {labels.tens2, q.tens2},
                                                   {labels.units2, q.units2}};
