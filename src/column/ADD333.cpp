@@ -19,7 +19,7 @@ ControlDesign digitBox(const char* name, int left, int tab) {
         .centred().tab(tab).hidden().disabled();
 }
 ControlDesign carryBox(const char* name, int left, int tab) {
-    return textBox(name).at(left, 3900, 375, 375).back(0x00FFFF).fore(0x000000).font("Comic Sans MS", 14.25, bold)
+    return textBox(name).at(left, 3900, 375, 375).back(litColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
         .centred().tab(tab).hidden().disabled();
 }
 

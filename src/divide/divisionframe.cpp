@@ -24,14 +24,14 @@ ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int s
 }
 
 ControlDesign DivisionFrame::smallBox(const char* name, int left, int top) {
-    return textBox(name).at(left, top, 495, 495).back(activeColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
+    return textBox(name).at(left, top, 495, 495).back(litColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
         .centred().hidden().disabled();
 }
 
 FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> finish) {
     const auto column = [&at](int i) { return at.firstColumn + i * at.spacing; };
     const auto question = [&at](const char* name, int offset) {
-        return textBox(name).at(at.questionLeft + offset, at.questionTop, 495, 495).back(activeColour).fore(0x000000)
+        return textBox(name).at(at.questionLeft + offset, at.questionTop, 495, 495).back(litColour).fore(0x000000)
             .font("Arial", 15, bold).centred().hidden().disabled();
     };
     // Start, Exit and Next one under the other; Start takes the focus when the screen opens.

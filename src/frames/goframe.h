@@ -45,9 +45,6 @@ public:
         bool nextTakesFocus = false;              // Next gets the focus when a question is finished
     };
 
-    // The box to fill, lit.
-    static constexpr ui::Colour activeColour = 0x00FFFF;
-
     // Wired to the buttons named in the Go and to Timer1.
     void Start_Click();
     void Next_Click();

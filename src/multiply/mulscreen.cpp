@@ -43,7 +43,7 @@ ControlDesign digitBox(const char* name, int left, int top, const Face& face, in
 }
 
 ControlDesign carryBox(const char* name, int left, int top, const Face& face, int tab) {
-    return answerBox(name, left, top, face, tab, GoFrame::activeColour);
+    return answerBox(name, left, top, face, tab, litColour);
 }
 
 void showDigits(Form& form, const OperandLabels& labels, const MulQuestion& q) {

@@ -150,7 +150,7 @@ void TestFrameOptions::eachBoxRestsInItsOwnColour() {
     frametest& f = started();
     const QList<Control*> boxes = {&f.c("question", 1), &f.c("question", 2), &f.c("answers", 11), &f.c("answerbox")};
     const Colour idle[] = {headIdle, headIdle, cellIdle, answerIdle};
-    const Colour lit[] = {headLit, headLit, GoFrame::activeColour, GoFrame::activeColour};
+    const Colour lit[] = {headLit, headLit, litColour, litColour};
     for (int step = 0; step < 4; ++step) {
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(boxes[i]->backColour(), i == step ? lit[i] : idle[i]);
