@@ -30,7 +30,8 @@ ControlDesign frameButton(const char* name, const char* caption, int top, int wi
 
 sub33::sub33()
     : GoFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}),
-      steps_(*this, ColumnSubtraction(), {.idle = pink}, {.show = [this](const SubtractionView& v) { showMarks(v); }}) {}
+      steps_(*this, ColumnSubtraction(), {.idle = pink},
+             {.show = [this](const SubtractionView& v) { showMarks(v); }}) {}
 
 FormDesign sub33::design() const {
     // Columns: hundreds 2640, tens 4200, units 5760.

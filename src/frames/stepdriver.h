@@ -35,8 +35,9 @@ public:
           screen_(std::move(screen)) {}
     // Boxes that all look alike: each is `look` with its own id.
     StepDriver(GoFrame& form, Machine machine, const StepBox& look, Screen screen = {})
-        : StepDriver(form, std::move(machine),
-                     [look](const std::vector<BoxId>& ids) { return StepBoxes::alike(ids, look); }, std::move(screen)) {}
+        : StepDriver(
+              form, std::move(machine), [look](const std::vector<BoxId>& ids) { return StepBoxes::alike(ids, look); },
+              std::move(screen)) {}
 
     // Run from the form's wire(), which the runtime runs at every load: the
     // machine back as it was built, and every answer box's key handed to key().

@@ -10,10 +10,12 @@ namespace {
 
 // The labels of the question's digits: the long forms have the multiplier's tens.
 mulscreen::OperandLabels operandsOf(ShortMultiplication::Multiplicand m) {
-    return {m == ShortMultiplication::Multiplicand::ThreeDigits ? "text1" : nullptr, "text3", "Text5", nullptr, "text2"};
+    const bool three = m == ShortMultiplication::Multiplicand::ThreeDigits;
+    return {three ? "text1" : nullptr, "text3", "Text5", nullptr, "text2"};
 }
 mulscreen::OperandLabels operandsOf(LongMultiplication::Multiplicand m) {
-    return {m == LongMultiplication::Multiplicand::ThreeDigits ? "text27" : nullptr, "text3", "Text5", "text26", "text2"};
+    const bool three = m == LongMultiplication::Multiplicand::ThreeDigits;
+    return {three ? "text27" : nullptr, "text3", "Text5", "text26", "text2"};
 }
 
 MulQuestion draw(ShortMultiplication::Multiplicand m, DrawSource& draws) {

@@ -32,8 +32,8 @@ void ShortMultiplication::ask(const MulQuestion& q) {
 std::vector<BoxId> ShortMultiplication::boxes() const { return boxesOf(tableOf(multiplicand_)); }
 
 KeyResult ShortMultiplication::key(BoxId box, const QString& text, bool enter) {
-    if (const auto unmarked = unmarkedKey({}, box, view().active, entryOf(e_, tableOf(multiplicand_), box), text, enter))
-        return *unmarked;
+    const Entry entry = entryOf(e_, tableOf(multiplicand_), box);
+    if (const auto unmarked = unmarkedKey({}, box, view().active, entry, text, enter)) return *unmarked;
     const StepMark mark = multiplicand_ == Multiplicand::ThreeDigits ? markTimesStep(q_, e_, place_.step)
                                                                      : markTimes2Step(q_, e_, place_.step);
     const KeyResult result = place_.follow(mark);

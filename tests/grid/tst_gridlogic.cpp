@@ -214,7 +214,8 @@ void TestGridLogic::everyLatticeQuestionEndsAtItsProduct() {
                     mark = sum.key(box, texts[std::size_t(v)], true);
                     if (mark != KeyResult::Wrong) accepted = v;
                 }
-                QVERIFY2(accepted >= 0, qPrintable(QStringLiteral("%1 stuck at %2").arg(questionText(q), test::named(box))));
+                QVERIFY2(accepted >= 0,
+                         qPrintable(QStringLiteral("%1 stuck at %2").arg(questionText(q), test::named(box))));
                 if (std::strcmp(box.name, sumarrays::answer) == 0 && box.index % 2 == 0) {
                     int place = 1;
                     for (int k = 0; k < box.index / 2; ++k) place *= 10;

@@ -29,7 +29,8 @@ void TestSumForms::questionThroughTheBoxes_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<QStringList>("moves");
-    for (const SumWalk& w : sumWalks()) QTest::newRow(w.name) << QString::fromUtf8(w.form) << w.first << w.second << w.moves;
+    for (const SumWalk& w : sumWalks())
+        QTest::newRow(w.name) << QString::fromUtf8(w.form) << w.first << w.second << w.moves;
 }
 
 void TestSumForms::questionThroughTheBoxes() {

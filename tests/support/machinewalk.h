@@ -120,7 +120,8 @@ void walkMachine(Machine& m, const MachineWalk& w, const QStringList& moves) {
         QVERIFY2(m.finished() == (wasFinished || r == KeyResult::Finished), qPrintable(move));
         if (m.finished()) {
             const auto after = m.view();
-            QVERIFY2(!static_cast<const StepView&>(after).active, qPrintable(move + ": a finished question shows a box"));
+            QVERIFY2(!static_cast<const StepView&>(after).active,
+                     qPrintable(move + ": a finished question shows a box"));
         }
         if (QTest::currentTestFailed()) return;
     }
