@@ -6,7 +6,7 @@
 
 #include "common/stepview.h"
 #include "multiply/longview.h"
-#include "multiply/stepkey.h"
+#include "multiply/stepplace.h"
 
 #include <QString>
 #include <variant>

@@ -6,7 +6,7 @@
 
 #include "common/stepview.h"
 #include "multiply/shortsteps.h"
-#include "multiply/stepkey.h"
+#include "multiply/stepplace.h"
 
 #include <QString>
 #include <vector>
