@@ -10,8 +10,8 @@
 //   view()                 what the screen shows, a StepView or a view
 //                          derived from it with the family's extras;
 //   finished()             whether the question's last entry was right;
-//   boxes()                every answer box of the machine, in the order of
-//                          its entry table.
+//   boxes()                every answer box the machine names (its EntryBox
+//                          table's, where it stores entries), in its order.
 // The screen calls down and is never called back.
 //
 // The contract of key(), the same for every machine: a key in a box that is
