@@ -59,6 +59,21 @@ public:
 
     const Go& go() const { return go_; }
 
+    // A written method worked box by box, as its StepDriver (stepdriver.h) works it.
+    // One key handler for every answer box, singles and array members alike,
+    // run before the key takes effect.
+    void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
+    // What a key in the answer box `box` came to, acted on: a cleared box
+    // emptied, a wrong one emptied at a cost of two seconds, a right or last
+    // one beeped. True when the step is to be shown again (right, wrong or not
+    // marked).
+    bool marked(KeyResult result, ui::Control& box);
+    // What every written method's question done ends with: the praise, Next,
+    // the score, and the end of the go after the last question.
+    void praiseAndScore();
+    // The Next button, whatever the form names it.
+    ui::Control& nextButton() { return c(go_.buttons.next); }
+
 protected:
     GoFrame(const char* name, const Go& go);
 
@@ -78,34 +93,17 @@ protected:
     void addPenalty();
     // One more right: the score goes up; true when that was the go's last question.
     bool scoreOne();
-    // What every written method's question done ends with: the praise, Next,
-    // the score, and the end of the go after the last question.
-    void praiseAndScore();
     // The clock stops, the best-time check runs and another go is offered:
     // Yes runs Start, No runs Exit. `beforeAsking` runs once the best is stored.
     void endGo(const std::function<void()>& beforeAsking = {});
-    // A written method worked box by box: one key handler for every answer
-    // box, singles and array members alike, run before the key takes effect.
-    void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
-    // What a key in the answer box `box` came to, acted on: a cleared box
-    // emptied, a wrong one emptied at a cost of two seconds, a right or last
-    // one beeped. True when the step is to be shown again (right, wrong or not
-    // marked).
-    bool marked(KeyResult result, ui::Control& box);
     // A caption read as a number.
     double shown(const char* control);
-    // The Next button, whatever the form names it.
-    ui::Control& nextButton() { return c(go_.buttons.next); }
 
     // The score and time labels along the foot of a written method's screen,
     // as rows to add to a design: formDesign(...).with({...}).with(scoreRow(6840, 1215)).
     static std::vector<ui::ControlDesign> scoreRow(int top, int height, int left = 720);
 
 private:
-    // The one way a screen works its step machine (stepdriver.h) uses the frame's key and end of a question.
-    template <class Machine>
-    friend class StepDriver;
-
     void bestTimeEvent();
 
     Go go_;
