@@ -19,7 +19,7 @@ ControlDesign digitBox(const char* name, int left, int tab) {
         .centred().tab(tab).hidden().disabled();
 }
 ControlDesign carryBox(const char* name, int left, int tab) {
-    return textBox(name).at(left, 3900, 375, 375).back(0x00FFFF).fore(0x000000).font("Comic Sans MS", 14.25, bold)
+    return textBox(name).at(left, 3900, 375, 375).back(litColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
         .centred().tab(tab).hidden().disabled();
 }
 
@@ -27,7 +27,7 @@ ControlDesign carryBox(const char* name, int left, int tab) {
 
 ADD333::ADD333()
     : GoFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333}),
-      boxes_(StepBoxes::alike(ColumnAddition::answerBoxes(), {.idle = pink})) {}
+      steps_(*this, ColumnAddition(), {.idle = pink}) {}
 
 FormDesign ADD333::design() const {
     // Columns: thousands 3360, hundreds 4560, tens 5760, units 6960.
@@ -52,28 +52,13 @@ FormDesign ADD333::design() const {
 
 void ADD333::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+    steps_.wire();
 }
 
 void ADD333::newquestion() { ask(drawThreeNumbers(platformDraws())); }
 
 void ADD333::ask(const ThreeNumbers& q) {
-    machine_.ask(q);
-    showDigits(*this, q);
-    nextButton().setVisible(false);
-    boxes_.clear(*this);
-    showstep();
-}
-
-void ADD333::showstep() { boxes_.show(*this, machine_.view()); }
-
-void ADD333::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
-}
-
-void ADD333::questiondone() {
-    boxes_.rest(*this);
-    praiseAndScore();
+    steps_.ask(q, [this, &q] { showDigits(*this, q); });
 }
 
 }  // namespace quillory

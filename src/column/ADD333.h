@@ -1,6 +1,7 @@
 #pragma once
 #include "column/columnaddition.h"
 #include "frames/goframe.h"
+#include "frames/stepdriver.h"
 
 namespace quillory {
 
@@ -12,23 +13,17 @@ public:
     ADD333();
     ui::FormDesign design() const override;
 
-    // The one key handler of every answer box; it runs before the key takes effect.
-    void answerKeyPress(BoxId box, int& keyAscii);
-
     // Sets out `q` as the current question (newquestion draws it first).
     void ask(const ThreeNumbers& q);
-    const ThreeNumbers& question() const { return machine_.question(); }
-    const ColumnAddition& addition() const { return machine_; }
+    const ThreeNumbers& question() const { return steps_.machine().question(); }
+    const ColumnAddition& addition() const { return steps_.machine(); }
 
 protected:
     void wire() override;
     void newquestion() override;
-    void showstep();
-    void questiondone();
 
 private:
-    ColumnAddition machine_;
-    StepBoxes boxes_;
+    StepDriver<ColumnAddition> steps_;
 };
 
 }  // namespace quillory

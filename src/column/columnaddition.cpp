@@ -1,6 +1,5 @@
 #include "column/columnaddition.h"
 
-#include "common/stepentry.h"
 #include "common/carrysteps.h"
 
 namespace quillory {
@@ -23,13 +22,11 @@ void ColumnAddition::ask(const ThreeNumbers& q) {
     carryasked1_ = carryasked2_ = false;
 }
 
-const std::vector<BoxId>& ColumnAddition::answerBoxes() {
-    static const std::vector<BoxId> boxes = boxesOf<A>(entryBoxes);
-    return boxes;
-}
+std::vector<BoxId> ColumnAddition::boxes() const { return boxesOf<A>(entryBoxes); }
 
 KeyResult ColumnAddition::key(BoxId box, const QString& text, bool enter) {
-    if (const auto unmarked = storeKey(entryOf<A>(e_, entryBoxes, box), text, enter && asking())) return *unmarked;
+    if (const auto unmarked = unmarkedKey({}, box, view().active, entryOf<A>(e_, entryBoxes, box), text, enter))
+        return *unmarked;
     return checkstep();
 }
 

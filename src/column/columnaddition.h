@@ -43,7 +43,7 @@ public:
     StepView view() const;
 
     // Every box the pupil fills.
-    static const std::vector<BoxId>& answerBoxes();
+    std::vector<BoxId> boxes() const;
 
     // 1 units, 2 carry into the tens, 3 tens, 4 carry into the hundreds,
     // 5 hundreds, 6 thousands; 0 before the first question.
@@ -53,7 +53,6 @@ public:
     const AdditionEntries& entries() const { return e_; }
 
 private:
-    bool asking() const { return step_ != 0 && !finished_; }
     // Marks the entry of the current step. A right entry that skips a carry
     // step sets that carry to 0. The checks are worked in int, so no entry overflows them.
     KeyResult checkstep();

@@ -1,6 +1,5 @@
 #include "column/columnsubtraction.h"
 
-#include "common/stepentry.h"
 #include "common/numbers.h"
 
 namespace quillory {
@@ -21,13 +20,11 @@ void ColumnSubtraction::ask(const TwoNumbers& q) {
     finished_ = false;
 }
 
-const std::vector<BoxId>& ColumnSubtraction::answerBoxes() {
-    static const std::vector<BoxId> boxes = boxesOf<S>(entryBoxes);
-    return boxes;
-}
+std::vector<BoxId> ColumnSubtraction::boxes() const { return boxesOf<S>(entryBoxes); }
 
 KeyResult ColumnSubtraction::key(BoxId box, const QString& text, bool enter) {
-    if (const auto unmarked = storeKey(entryOf<S>(e_, entryBoxes, box), text, enter && asking())) return *unmarked;
+    if (const auto unmarked = unmarkedKey({}, box, view().active, entryOf<S>(e_, entryBoxes, box), text, enter))
+        return *unmarked;
     return checkstep();
 }
 
@@ -97,12 +94,11 @@ SubtractionView ColumnSubtraction::view() const {
     view.unitsOne = {.caption = one, .shown = ten};
     if (!asking()) return view;
     static constexpr const char* prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hundreds."};
-    const std::vector<BoxId>& boxes = answerBoxes();
     const auto at = static_cast<std::size_t>(step_ - 1);
-    view.step.active = boxes[at];
-    for (std::size_t i = 0; i < at; ++i) view.step.shown.push_back(boxes[i]);
-    view.step.prompt = QString::fromUtf8(prompts[at]);
-    view.step.hold = waitsForExchange();
+    view.active = {entryBoxes[at].name};
+    for (std::size_t i = 0; i < at; ++i) view.shown.push_back({entryBoxes[i].name});
+    view.prompt = QString::fromUtf8(prompts[at]);
+    view.hold = waitsForExchange();
     return view;
 }
 

@@ -53,8 +53,8 @@ struct ExchangeMark {
 };
 
 // What the subtraction screen shows: the boxes, and the exchange marks.
-struct SubtractionView {
-    StepView step;                // `hold` while the box to fill waits for an exchange
+// The step's `hold` is set while the box to fill waits for an exchange.
+struct SubtractionView : StepView {
     ExchangeMark reducedHundreds;  // the top hundreds digit less the hundred exchanged
     ExchangeMark reducedTens;      // the top tens digit less the ten exchanged
     ExchangeMark tensOne;          // "1" before the top tens digit: a hundred came into it
@@ -66,8 +66,6 @@ class ColumnSubtraction {
 public:
     // Sets a new question at step 1, every entry and exchange 0.
     void ask(const TwoNumbers& q);
-    // The question put away: no step is asked and no click acts until the next question.
-    void close() { step_ = 0; }
 
     // A key pressed in `box` before it takes effect, judged on the box's text
     // as it stood before this key; `enter` is the Enter key. A number too
@@ -86,9 +84,9 @@ public:
     SubtractionView view() const;
 
     // Every box the pupil fills.
-    static const std::vector<BoxId>& answerBoxes();
+    std::vector<BoxId> boxes() const;
 
-    // 1 units, 2 tens, 3 hundreds; 0 before the first question and when closed.
+    // 1 units, 2 tens, 3 hundreds; 0 before the first question.
     int step() const { return step_; }
     bool finished() const { return finished_; }
     const TwoNumbers& question() const { return q_; }

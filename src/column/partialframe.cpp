@@ -9,8 +9,9 @@ namespace quillory {
 using namespace ui;
 
 PartialFrame::PartialFrame(const char* name, const Go& go, Partial partial)
-    : GoFrame(name, go), columns_(std::move(partial.columns)), machine_(partial.method),
-      boxes_(StepBoxes::alike(machine_.answerBoxes(), {.idle = pink, .alwaysShown = true})) {}
+    : GoFrame(name, go), columns_(std::move(partial.columns)),
+      steps_(*this, PartialMethod(partial.method), {.idle = pink, .alwaysShown = true},
+             {.show = [this](const PartialView& v) { highlight(v.column); }}) {}
 
 FormDesign PartialFrame::screen(const char* caption, std::vector<ControlDesign> sum) {
     return columnScreen(caption).with(std::move(sum)).with({
@@ -34,36 +35,18 @@ ControlDesign PartialFrame::box(const char* array, int index, int left, int top)
 
 void PartialFrame::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+    steps_.wire();
 }
 
-void PartialFrame::askBoxes(std::vector<PartialBox> order) {
-    machine_.ask(std::move(order));
-    nextButton().setVisible(false);
-    boxes_.clear(*this);
+void PartialFrame::askBoxes(const std::vector<PartialBox>& order) {
     // Every other box closed too: a question set out over one still being worked leaves none of its boxes open.
-    showstep();
-}
-
-void PartialFrame::showstep() {
-    const PartialView v = machine_.view();
-    boxes_.show(*this, v.step);
-    highlight(v.column);
-}
-
-void PartialFrame::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
+    steps_.ask(order);
 }
 
 void PartialFrame::highlight(int column) {
     for (int i = 0; i < 3; ++i)
         for (const char* name : columns_[static_cast<std::size_t>(i)])
             c(name).setBackColour(i == column ? columnColour : pink);
-}
-
-void PartialFrame::questiondone() {
-    boxes_.rest(*this);
-    praiseAndScore();
 }
 
 }  // namespace quillory

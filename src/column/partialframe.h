@@ -7,6 +7,7 @@
 
 #include "column/partialmethod.h"
 #include "frames/goframe.h"
+#include "frames/stepdriver.h"
 
 #include <array>
 #include <vector>
@@ -27,20 +28,14 @@ public:
 
     PartialFrame(const char* name, const Go& go, Partial partial);
 
-    // The one key handler of both arrays; it runs before the key takes effect.
-    void answerKeyPress(BoxId box, int& keyAscii);
-
-    const PartialMethod& partials() const { return machine_; }
+    const PartialMethod& partials() const { return steps_.machine(); }
 
 protected:
     void wire() override;
 
     // Sets out a new question whose digits are shown: Next hidden, every box
     // emptied and closed, the hundreds highlighted and the first of `order` opened.
-    void askBoxes(std::vector<PartialBox> order);
-    // The box to fill with its prompt, and the column being worked highlighted.
-    void showstep();
-    void questiondone();
+    void askBoxes(const std::vector<PartialBox>& order);
 
     // The whole screen: the controls of the sum (panel, digits, lines, boxes)
     // and the buttons, prompt line, score row and clock both partial screens share.
@@ -54,8 +49,7 @@ private:
     void highlight(int column);  // -1: no column
 
     std::array<std::vector<const char*>, 3> columns_;
-    PartialMethod machine_;
-    StepBoxes boxes_;
+    StepDriver<PartialMethod> steps_;
 };
 
 }  // namespace quillory

@@ -1,6 +1,5 @@
 #include "column/partialmethod.h"
 
-#include "common/answerentry.h"
 #include "common/numbers.h"
 
 #include <array>
@@ -19,7 +18,7 @@ void PartialMethod::ask(std::vector<PartialBox> order) {
     column_ = 0;
 }
 
-const std::vector<BoxId>& PartialMethod::answerBoxes() const {
+std::vector<BoxId> PartialMethod::boxes() const {
     // The screen of partial differences has no place left of a row's own column.
     static const std::vector<BoxId> sums = {
         {"answers", 0}, {"answers", 1}, {"answers", 2}, {"answers", 3}, {"answers", 4}, {"answers", 5},
@@ -32,9 +31,8 @@ const std::vector<BoxId>& PartialMethod::answerBoxes() const {
 }
 
 KeyResult PartialMethod::key(BoxId box, const QString& text, bool enter) {
-    if (!enter) return KeyResult::Typed;
-    if (!plainEntry(text, SignsTested::AboveZeroOnly)) return KeyResult::Cleared;
-    if (at_ >= order_.size() || !(box == boxOf(order_[at_]))) return KeyResult::Typed;  // a box not asked now
+    static constexpr KeyRule onlyEnter{.onlyEnter = true};
+    if (const auto unmarked = unmarkedKey(onlyEnter, box, view().active, {}, text, enter)) return *unmarked;
     const PartialBox& b = order_[at_];
     if (numval(text) != b.expected) return KeyResult::Wrong;
     switch (b.then) {
@@ -53,9 +51,9 @@ PartialView PartialMethod::view() const {
                                                             "Subtract the units."};
     PartialView view;
     if (at_ >= order_.size()) return view;
-    view.step.active = boxOf(order_[at_]);
+    view.active = boxOf(order_[at_]);
     view.column = column_;
-    view.step.prompt = column_ < 0 ? QStringLiteral("Calculate the answer to the question.")
+    view.prompt = column_ < 0 ? QStringLiteral("Calculate the answer to the question.")
                                    : QString::fromUtf8((kind_ == Kind::Sums ? add : subtract)[std::size_t(column_)]);
     return view;
 }

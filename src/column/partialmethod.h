@@ -1,7 +1,7 @@
 #pragma once
 // Partial sums and partial differences, one box at a time: every box of the
 // method stays on screen, and the pupil fills them in the order worked out
-// for the question (partialsteps.h). Only Enter is judged, and the typed value
+// for the question (partialsteps.h). Only Enter is judged (KeyRule::onlyEnter), and the typed value
 // itself is compared with the box's expected value, never stored: 7.5 is
 // simply wrong, and no number is too large to be marked. The column being
 // worked is highlighted in the question's digits.
@@ -19,8 +19,7 @@ namespace quillory {
 
 // What a partial screen shows: the box to fill with its prompt, and the
 // column of the question being worked.
-struct PartialView {
-    StepView step;
+struct PartialView : StepView {
     int column = -1;  // 0 hundreds, 1 tens, 2 units; -1 while the answer is written or no box is asked
 };
 
@@ -42,12 +41,11 @@ public:
     PartialView view() const;
 
     // Every box of the method's screen the pupil may fill, as the screen lays them out.
-    const std::vector<BoxId>& answerBoxes() const;
+    std::vector<BoxId> boxes() const;
 
+    bool finished() const { return !order_.empty() && at_ == order_.size(); }
     Kind kind() const { return kind_; }
     const std::vector<PartialBox>& order() const { return order_; }
-    // The place in `order` of the box to fill; the size of `order` once the question is finished.
-    std::size_t at() const { return at_; }
 
 private:
     Kind kind_;

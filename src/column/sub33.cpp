@@ -30,7 +30,8 @@ ControlDesign frameButton(const char* name, const char* caption, int top, int wi
 
 sub33::sub33()
     : GoFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}),
-      boxes_(StepBoxes::alike(ColumnSubtraction::answerBoxes(), {.idle = pink})) {}
+      steps_(*this, ColumnSubtraction(), {.idle = pink},
+             {.show = [this](const SubtractionView& v) { showMarks(v); }}) {}
 
 FormDesign sub33::design() const {
     // Columns: hundreds 2640, tens 4200, units 5760.
@@ -61,29 +62,19 @@ FormDesign sub33::design() const {
 
 void sub33::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+    // A form shown again asks no step until Start: no click acts on the question of an earlier visit.
+    steps_.wire();
     onClick("Label1", [this] { Label1_Click(); });
     onClick("Label2", [this] { Label2_Click(); });
-}
-
-void sub33::Form_Load() {
-    // A form shown again asks no step until Start: no click acts on the question of an earlier visit.
-    machine_.close();
-    GoFrame::Form_Load();
 }
 
 void sub33::newquestion() { ask(drawColumnSubtraction(platformDraws())); }
 
 void sub33::ask(const TwoNumbers& q) {
-    machine_.ask(q);
-    showDigits(*this, q, "Label1", "Label2");
-    nextButton().setVisible(false);
-    boxes_.clear(*this);
-    showstep();
+    steps_.ask(q, [this, &q] { showDigits(*this, q, "Label1", "Label2"); });
 }
 
-void sub33::showstep() {
-    const SubtractionView v = machine_.view();
+void sub33::showMarks(const SubtractionView& v) {
     const std::pair<const char*, const ExchangeMark&> marks[] = {
         {"text16", v.reducedHundreds}, {"text15", v.reducedTens}, {"text14", v.tensOne},
         {"text19", v.reducedTensOne}, {"text18", v.unitsOne}};
@@ -91,24 +82,14 @@ void sub33::showstep() {
         c(name).setCaption(mark.caption);
         c(name).setVisible(mark.shown);
     }
-    boxes_.show(*this, v.step);
-}
-
-void sub33::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
-}
-
-void sub33::questiondone() {
-    boxes_.rest(*this);
-    praiseAndScore();
 }
 
 void sub33::Label2_Click() {
-    if (machine_.clickTens() != TensClick::Nothing) showstep();
+    if (steps_.machine().clickTens() != TensClick::Nothing) steps_.showstep();
 }
 
 void sub33::Label1_Click() {
-    if (machine_.clickHundreds() != HundredsClick::Nothing) showstep();
+    if (steps_.machine().clickHundreds() != HundredsClick::Nothing) steps_.showstep();
 }
 
 }  // namespace quillory

@@ -1,6 +1,7 @@
 #pragma once
 #include "column/columnsubtraction.h"
 #include "frames/goframe.h"
+#include "frames/stepdriver.h"
 
 namespace quillory {
 
@@ -14,27 +15,23 @@ public:
     sub33();
     ui::FormDesign design() const override;
 
-    // The one key handler of every answer box; it runs before the key takes effect.
-    void answerKeyPress(BoxId box, int& keyAscii);
     void Label2_Click();  // the top tens digit: exchange a ten
     void Label1_Click();  // the top hundreds digit: exchange a hundred
 
     // Sets out `q` as the current question (newquestion draws it first).
     void ask(const TwoNumbers& q);
-    const TwoNumbers& question() const { return machine_.question(); }
-    const ColumnSubtraction& subtraction() const { return machine_; }
+    const TwoNumbers& question() const { return steps_.machine().question(); }
+    const ColumnSubtraction& subtraction() const { return steps_.machine(); }
 
 protected:
     void wire() override;
-    void Form_Load() override;
     void newquestion() override;
-    // The boxes and the exchange marks.
-    void showstep();
-    void questiondone();
 
 private:
-    ColumnSubtraction machine_;
-    StepBoxes boxes_;
+    // The exchange marks over the top number.
+    void showMarks(const SubtractionView& v);
+
+    StepDriver<ColumnSubtraction> steps_;
 };
 
 }  // namespace quillory

@@ -25,7 +25,6 @@ void div1into3withremsum::questiondone() {
     for (const char* name : {"text1", "text2", "text3", "Text5", "Text11", "Text12", "Text13", "Text14", "Text15",
                              "Text16", "text17"})
         c(name).setEnabled(false);
-    DivisionFrame::questiondone();
 }
 
 }  // namespace quillory

@@ -9,8 +9,14 @@ using namespace ui;
 DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division)
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
-      division_(division), machine_(division.finish),
-      boxes_(StepBoxes::alike({machine_.answerBoxes().begin(), machine_.answerBoxes().end()}, {.idle = pink})) {}
+      division_(division),
+      steps_(*this, ShortDivision(division.finish), {.idle = pink},
+             {.show = [this](const DivisionView& v) { showFinish(v); },
+              .marked =
+                  [this] {
+                      if (steps_.machine().takeMoreCare()) takemorecare();
+                  },
+              .done = [this] { questiondone(); }}) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
     return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
@@ -18,14 +24,14 @@ ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int s
 }
 
 ControlDesign DivisionFrame::smallBox(const char* name, int left, int top) {
-    return textBox(name).at(left, top, 495, 495).back(activeColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
+    return textBox(name).at(left, top, 495, 495).back(litColour).fore(0x000000).font("Comic Sans MS", 14.25, bold)
         .centred().hidden().disabled();
 }
 
 FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> finish) {
     const auto column = [&at](int i) { return at.firstColumn + i * at.spacing; };
     const auto question = [&at](const char* name, int offset) {
-        return textBox(name).at(at.questionLeft + offset, at.questionTop, 495, 495).back(activeColour).fore(0x000000)
+        return textBox(name).at(at.questionLeft + offset, at.questionTop, 495, 495).back(litColour).fore(0x000000)
             .font("Arial", 15, bold).centred().hidden().disabled();
     };
     // Start, Exit and Next one under the other; Start takes the focus when the screen opens.
@@ -67,26 +73,22 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
 
 void DivisionFrame::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+    steps_.wire();
 }
 
 void DivisionFrame::ask(const DivisionQuestion& q) {
-    machine_.ask(q);
-    // The question boxes hold it as text: the set-out prompt is read back from them.
-    c("text4").setText(plaintext(q.hundreds));
-    c("text10").setText(plaintext(q.tens));
-    c("text18").setText(plaintext(q.units));
-    c("text19").setText(plaintext(q.divisor));
-    nextButton().setVisible(false);
-    boxes_.clear(*this);
-    c("text17").setCaption(QString());
-    showstep();
+    steps_.ask(q, [this, &q] {
+        // The question boxes hold it as text: the set-out prompt is read back from them.
+        c("text4").setText(plaintext(q.hundreds));
+        c("text10").setText(plaintext(q.tens));
+        c("text18").setText(plaintext(q.units));
+        c("text19").setText(plaintext(q.divisor));
+        c("text17").setCaption(QString());
+    });
 }
 
-void DivisionFrame::showstep() {
-    const DivisionView v = machine_.view();
-    if (!v.step.active) return;
-    boxes_.show(*this, v.step);
+void DivisionFrame::showFinish(const DivisionView& v) {
+    if (!v.active) return;
     c(division_.mark).setVisible(v.finishMark);
     if (division_.finish == Finish::Decimals) {
         const QString zero = v.zeros ? QStringLiteral("0") : QString();
@@ -95,24 +97,9 @@ void DivisionFrame::showstep() {
     }
 }
 
-void DivisionFrame::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(
-        machine_, boxes_, box, keyAscii,
-        [this] {
-            showstep();
-            if (machine_.takeMoreCare()) takemorecare();
-        },
-        [this] { questiondone(); });
-}
-
 void DivisionFrame::takemorecare() {
     MsgBox(QStringLiteral("Take more care. Continue with a new question"));
     newquestion();
-}
-
-void DivisionFrame::questiondone() {
-    boxes_.rest(*this);
-    praiseAndScore();
 }
 
 }  // namespace quillory

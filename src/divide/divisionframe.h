@@ -4,10 +4,10 @@
 // form's finish. Every step comes from ShortDivision; the forms differ only
 // in their screen, their draw, their finish and when they show the best time.
 
+#include "divide/shortdivision.h"
 #include "frames/goframe.h"
 #include "frames/platformdraws.h"
-#include "divide/shortdivision.h"
-#include "frames/platformdraws.h"
+#include "frames/stepdriver.h"
 
 namespace quillory {
 
@@ -26,19 +26,15 @@ public:
 
     DivisionFrame(const char* name, CellValue Module1Cells::*best, Division division);
 
-    // The one key handler of every answer box; it runs before the key takes effect.
-    void answerKeyPress(BoxId box, int& keyAscii);
-
     // Sets out a question: Start and Next draw one, tests set their own.
     void ask(const DivisionQuestion& q);
-    const ShortDivision& division() const { return machine_; }
+    const ShortDivision& division() const { return steps_.machine(); }
 
 protected:
     void wire() override;
     void newquestion() override { ask(division_.draw(platformDraws())); }
-    void showstep();
-    void takemorecare();
-    virtual void questiondone();
+    // What a form adds to a question's end, once the boxes rest and before the praise.
+    virtual void questiondone() {}
 
     // Where a screen puts the bus stop and the frame's controls, in twips.
     struct Layout {
@@ -61,9 +57,13 @@ protected:
     static ui::ControlDesign smallBox(const char* name, int left, int top);
 
 private:
+    // The mark of the finish and the dividend's decimal zeros, as the step shows them.
+    void showFinish(const DivisionView& v);
+    // Four Enters in a row without a right entry: a new question.
+    void takemorecare();
+
     Division division_;
-    ShortDivision machine_;
-    StepBoxes boxes_;
+    StepDriver<ShortDivision> steps_;
 };
 
 }  // namespace quillory

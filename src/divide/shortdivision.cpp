@@ -1,21 +1,38 @@
 #include "divide/shortdivision.h"
 
-#include "common/answerentry.h"
 #include "common/numbers.h"
 
+#include <span>
 
 namespace quillory {
 
 namespace {
 
-const std::vector<const char*> setOutBoxes = {"text2", "text1", "text3", "Text5"};
+using D = DivisionEntries;
+// The set-out boxes, whose text is compared with the question's and stored
+// nowhere, then the quotient's digits with what is left over; each finish
+// adds its own boxes.
+constexpr EntryBox<D> commonBoxes[] = {
+    {"text2"}, {"text1"}, {"text3"}, {"Text5"},
+    {"Text11", &D::qhundreds}, {"Text15", &D::leftover1}, {"Text12", &D::qtens}, {"Text16", &D::leftover2},
+    {"Text13", &D::qunits},
+};
+constexpr EntryBox<D> remainderBoxes[] = {{"Text14", &D::remainder}};
+constexpr EntryBox<D> fractionBoxes[] = {{"Text14", &D::numerator}, {"text20", &D::denominator}};
+constexpr EntryBox<D> decimalBoxes[] = {
+    {"Text24", &D::carry1}, {"Text14", &D::qtenths}, {"Text23", &D::carry2}, {"text20", &D::qhundredths}};
+constexpr std::span<const EntryBox<D>> setOutBoxes = std::span(commonBoxes).first(4);
+
+std::span<const EntryBox<D>> finishBoxes(Finish finish) {
+    switch (finish) {
+    case Finish::Remainder: return remainderBoxes;
+    case Finish::Fraction: return fractionBoxes;
+    case Finish::Decimals: break;
+    }
+    return decimalBoxes;
+}
 
 bool settingOut(DivStep s) { return s >= DivStep::SetDivisor; }
-
-std::vector<const char*> with(std::vector<const char*> boxes, std::initializer_list<const char*> more) {
-    boxes.insert(boxes.end(), more);
-    return boxes;
-}
 
 }  // namespace
 
@@ -24,46 +41,21 @@ void ShortDivision::ask(const DivisionQuestion& q) {
     e_ = DivisionEntries{};
     attempts_ = 0;
     leftover1shown_ = leftover2shown_ = carry1shown_ = carry2shown_ = false;
+    finished_ = false;
     step_ = DivStep::SetDivisor;
 }
 
-const std::vector<const char*>& ShortDivision::answerBoxes() const {
-    static const std::vector<const char*> common = with(setOutBoxes, {"Text11", "Text15", "Text12", "Text16", "Text13"});
-    static const std::vector<const char*> remainder = with(common, {"Text14"});
-    static const std::vector<const char*> fraction = with(common, {"Text14", "text20"});
-    static const std::vector<const char*> decimals = with(common, {"Text24", "Text14", "Text23", "text20"});
-    switch (finish_) {
-    case Finish::Remainder: return remainder;
-    case Finish::Fraction: return fraction;
-    case Finish::Decimals: break;
-    }
-    return decimals;
-}
-
-std::int16_t* ShortDivision::entryOf(BoxId box) {
-    const auto is = [box](const char* name) { return box == BoxId{name}; };
-    if (is("Text11")) return &e_.qhundreds;
-    if (is("Text15")) return &e_.leftover1;
-    if (is("Text12")) return &e_.qtens;
-    if (is("Text16")) return &e_.leftover2;
-    if (is("Text13")) return &e_.qunits;
-    if (is("Text24")) return &e_.carry1;
-    if (is("Text23")) return &e_.carry2;
-    if (is("Text14"))
-        return finish_ == Finish::Remainder ? &e_.remainder : finish_ == Finish::Fraction ? &e_.numerator : &e_.qtenths;
-    if (is("text20")) return finish_ == Finish::Fraction ? &e_.denominator : &e_.qhundredths;
-    return nullptr;  // a set-out box: its text is compared, nothing is stored
+std::vector<BoxId> ShortDivision::boxes() const {
+    std::vector<BoxId> boxes = boxesOf<D>(commonBoxes);
+    for (const BoxId box : boxesOf(finishBoxes(finish_))) boxes.push_back(box);
+    return boxes;
 }
 
 KeyResult ShortDivision::key(BoxId box, const QString& text, bool enter) {
-    if (!plainEntry(text, SignsTested::AboveZeroOnly)) return KeyResult::Cleared;
-    std::int16_t* entry = entryOf(box);
-    const std::optional<std::int16_t> value = wholeof(numval(text));
-    // A number too large for its entry goes the way of any text that is not a plain number:
-    // cleared before the next key, never marked, never counted as a try.
-    if (entry && !value) return KeyResult::Cleared;
-    if (!enter) return KeyResult::Typed;
-    if (entry) *entry = *value;
+    static constexpr KeyRule tooLargeCleared{.tooLarge = KeyRule::TooLarge::Cleared};
+    Entry entry = entryOf<D>(e_, commonBoxes, box);
+    if (!entry.narrow) entry = entryOf(e_, finishBoxes(finish_), box);
+    if (const auto unmarked = unmarkedKey(tooLargeCleared, box, view().active, entry, text, enter)) return *unmarked;
     ++attempts_;
     return checkstep(text);
 }
@@ -82,6 +74,7 @@ KeyResult ShortDivision::checkstep(const QString& text) {
     const int d = q_.divisor;
     const auto finished = [this] {
         attempts_ = 0;
+        finished_ = true;
         return KeyResult::Finished;
     };
     const auto wrong = KeyResult::Wrong;
@@ -147,17 +140,17 @@ QString ShortDivision::setOutPrompt(const DivisionQuestion& q) {
 
 DivisionView ShortDivision::view() const {
     DivisionView view;
-    StepView& v = view.step;
-    if (step_ == DivStep::None) return view;
+    StepView& v = view;
+    if (step_ == DivStep::None || finished_) return view;
     if (settingOut(step_)) {
-        const char* active = setOutBoxes[static_cast<std::size_t>(static_cast<int>(step_) / 10 - 7)];
+        const char* active = setOutBoxes[static_cast<std::size_t>(static_cast<int>(step_) / 10 - 7)].name;
         v.active = {active};
-        for (const char* box : setOutBoxes)
-            if (box != active) v.shown.push_back({box});
+        for (const EntryBox<D>& box : setOutBoxes)
+            if (box.name != active) v.shown.push_back({box.name});
         v.prompt = setOutPrompt(q_);
         return view;
     }
-    for (const char* box : setOutBoxes) v.shown.push_back({box});
+    for (const EntryBox<D>& box : setOutBoxes) v.shown.push_back({box.name});
     view.zeros = finish_ == Finish::Decimals;
     const auto show = [&v](std::initializer_list<const char*> boxes) {
         for (const char* box : boxes) v.shown.push_back({box});

@@ -59,8 +59,7 @@ struct DivisionEntries {
 };
 
 // What the screen shows of the current step: the boxes, and the marks of the finish.
-struct DivisionView {
-    StepView step;
+struct DivisionView : StepView {
     bool finishMark = false;  // "r", the fraction bar or the quotient's decimal point
     bool zeros = false;       // the dividend's two decimal zeros (decimals form)
 };
@@ -75,19 +74,23 @@ public:
     void ask(const DivisionQuestion& q);
 
     // A key pressed in `box` before it takes effect, judged on the box's text
-    // as it stood before this key; `enter` is the Enter key.
+    // as it stood before this key; `enter` is the Enter key. A number too
+    // large for its 16-bit entry is cleared like any text that is not a plain
+    // number (KeyRule::TooLarge::Cleared): never marked, never a try.
     KeyResult key(BoxId box, const QString& text, bool enter);
 
     // Four Enters in a row at the current step without a right entry.
     bool takeMoreCare() const { return attempts_ > attemptLimit; }
 
+    // The box to fill, the others on screen and the marks of the finish; no box once the question is finished.
     DivisionView view() const;
 
     // Every box the pupil fills, in the order the screen lays them out.
-    const std::vector<const char*>& answerBoxes() const;
+    std::vector<BoxId> boxes() const;
     // The question's numbers as the hidden question boxes hold them.
     static QString setOutPrompt(const DivisionQuestion& q);
 
+    bool finished() const { return finished_; }
     Finish finish() const { return finish_; }
     DivStep step() const { return step_; }
     const DivisionQuestion& question() const { return q_; }
@@ -95,7 +98,6 @@ public:
     int attempts() const { return attempts_; }
 
 private:
-    std::int16_t* entryOf(BoxId box);
     KeyResult checkstep(const QString& text);
     KeyResult moveTo(DivStep next);
 
@@ -104,6 +106,7 @@ private:
     DivStep step_ = DivStep::None;
     DivisionEntries e_;
     int attempts_ = 0;
+    bool finished_ = false;
     bool leftover1shown_ = false, leftover2shown_ = false;
     bool carry1shown_ = false, carry2shown_ = false;
 };

@@ -45,9 +45,6 @@ public:
         bool nextTakesFocus = false;              // Next gets the focus when a question is finished
     };
 
-    // The box to fill, lit.
-    static constexpr ui::Colour activeColour = 0x00FFFF;
-
     // Wired to the buttons named in the Go and to Timer1.
     void Start_Click();
     void Next_Click();
@@ -62,6 +59,21 @@ public:
     virtual void endround();
 
     const Go& go() const { return go_; }
+
+    // A written method worked box by box, as its StepDriver (stepdriver.h) works it.
+    // One key handler for every answer box, singles and array members alike,
+    // run before the key takes effect.
+    void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
+    // What a key in the answer box `box` came to, acted on: a cleared box
+    // emptied, a wrong one emptied at a cost of two seconds, a right or last
+    // one beeped. True when the step is to be shown again (right, wrong or not
+    // marked).
+    bool marked(KeyResult result, ui::Control& box);
+    // What every written method's question done ends with: the praise, Next,
+    // the score, and the end of the go after the last question.
+    void praiseAndScore();
+    // The Next button, whatever the form names it.
+    ui::Control& nextButton() { return c(go_.buttons.next); }
 
 protected:
     GoFrame(const char* name, const Go& go);
@@ -82,37 +94,11 @@ protected:
     void addPenalty();
     // One more right: the score goes up; true when that was the go's last question.
     bool scoreOne();
-    // What every written method's question done ends with: the praise, Next,
-    // the score, and the end of the go after the last question.
-    void praiseAndScore();
     // The clock stops, the best-time check runs and another go is offered:
     // Yes runs Start, No runs Exit. `beforeAsking` runs once the best is stored.
     void endGo(const std::function<void()>& beforeAsking = {});
-    // A written method worked box by box: one key handler for every answer
-    // box, singles and array members alike, run before the key takes effect.
-    void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
-    // The key handler of every method worked box by box, run before the key
-    // takes effect: the box's text goes down to the machine
-    // (`key(box, text, enter)`) and what it came to is acted on (`marked`);
-    // then the step is shown again, or after the last entry the question is done.
-    template <class Machine, class ShowStep, class QuestionDone>
-    void stepKey(Machine& machine, const StepBoxes& boxes, BoxId box, int keyAscii, ShowStep showstep,
-                 QuestionDone questiondone) {
-        ui::Control& text = boxes.control(*this, box);
-        const KeyResult result = machine.key(box, text.text(), keyAscii == 13);
-        if (marked(result, text)) showstep();
-        // The marking of this Enter ends here, also when the go ended and a new one began.
-        else if (result == KeyResult::Finished) questiondone();
-    }
-    // What a key in the answer box `box` came to, acted on: a cleared box
-    // emptied, a wrong one emptied at a cost of two seconds, a right or last
-    // one beeped. True when the step is to be shown again (right, wrong or not
-    // marked).
-    bool marked(KeyResult result, ui::Control& box);
     // A caption read as a number.
     double shown(const char* control);
-    // The Next button, whatever the form names it.
-    ui::Control& nextButton() { return c(go_.buttons.next); }
 
     // The score and time labels along the foot of a written method's screen,
     // as rows to add to a design: formDesign(...).with({...}).with(scoreRow(6840, 1215)).

@@ -12,10 +12,13 @@
 
 namespace quillory {
 
+// The box to fill, lit yellow; a small box of a carry or of what is left over also stands in it before its step.
+inline constexpr ui::Colour litColour = 0x00FFFF;
+
 struct StepBox {
     BoxId id = {};
-    ui::Colour idle;             // at rest
-    ui::Colour lit = 0x00FFFF;   // while it is the box to fill
+    ui::Colour idle;               // at rest
+    ui::Colour lit = litColour;    // while it is the box to fill
     bool alwaysShown = false;    // on screen also when the step does not show it
 };
 

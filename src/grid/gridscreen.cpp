@@ -8,37 +8,25 @@ namespace quillory {
 using namespace ui;
 
 GridScreen::GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table)
-    : GoFrame(name, sumGo(best)), table_(table), machine_(table), boxes_(sumBoxes(GridSum::boxes(table), cellColour)) {}
+    : GoFrame(name, sumGo(best)), table_(table),
+      steps_(*this, GridSum(table), [](const std::vector<BoxId>& boxes) { return sumBoxes(boxes, cellColour); },
+             {.done =
+                  [this] {
+                      // Every box emptied with the question.
+                      steps_.boxes().clear(*this);
+                      c("questionbox").setCaption(QString());
+                  }}) {}
 
 void GridScreen::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
-}
-
-void GridScreen::Form_Load() {
-    machine_ = GridSum(table_);
-    GoFrame::Form_Load();
+    // A form shown again acts on no question of an earlier visit.
+    steps_.wire();
 }
 
 void GridScreen::newquestion() { ask(drawOperands(table_, platformDraws())); }
 
 void GridScreen::ask(const Operands& q) {
-    nextButton().setVisible(false);
-    machine_.ask(q);
-    c("questionbox").setCaption(questionText(q));
-    boxes_.show(*this, machine_.view());
-}
-
-void GridScreen::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(machine_, boxes_, box, keyAscii, [this] { boxes_.show(*this, machine_.view()); },
-            [this] { questiondone(); });
-}
-
-void GridScreen::questiondone() {
-    boxes_.rest(*this);
-    boxes_.clear(*this);
-    c("questionbox").setCaption(QString());
-    praiseAndScore();
+    steps_.ask(q, [this, &q] { c("questionbox").setCaption(questionText(q)); });
 }
 
 FormDesign GridScreen::gridDesign(int left, int top, const Layout& g) const {

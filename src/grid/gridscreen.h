@@ -5,6 +5,7 @@
 // and where its grid stands.
 
 #include "frames/goframe.h"
+#include "frames/stepdriver.h"
 #include "grid/gridsum.h"
 
 namespace quillory {
@@ -22,9 +23,6 @@ public:
         double headFont, cellFont, cornerFont;
     };
 
-    // The one key handler of every box; it runs before the key takes effect.
-    void answerKeyPress(BoxId box, int& keyAscii);
-
     // Sets out `q` as the question being asked: what START and NEXT do once
     // they have drawn it, and what tests call to set their own.
     void ask(const Operands& q);
@@ -37,15 +35,11 @@ protected:
     ui::FormDesign gridDesign(int left, int top, const Layout& grid) const;
 
     void wire() override;
-    // A form shown again acts on no question of an earlier visit.
-    void Form_Load() override;
     void newquestion() override;
-    void questiondone();
 
 private:
     const SumTable& table_;
-    GridSum machine_;
-    StepBoxes boxes_;
+    StepDriver<GridSum> steps_;
 };
 
 }  // namespace quillory

@@ -44,10 +44,10 @@ std::vector<int> GridSum::cellIndexes(const SumTable& table) {
     return out;
 }
 
-std::vector<BoxId> GridSum::boxes(const SumTable& table) {
+std::vector<BoxId> GridSum::boxes() const {
     std::vector<BoxId> out;
-    for (int i : headIndexes(table)) out.push_back({sumarrays::heads, i});
-    for (int i : cellIndexes(table)) out.push_back({sumarrays::cells, i});
+    for (int i : headIndexes(*table_)) out.push_back({sumarrays::heads, i});
+    for (int i : cells_) out.push_back({sumarrays::cells, i});
     out.push_back({sumarrays::answer});
     return out;
 }
@@ -69,7 +69,7 @@ BoxId GridSum::toFill() const {
 }
 
 KeyResult GridSum::key(BoxId box, const QString& text, bool enter) {
-    if (const std::optional<KeyResult> unmarked = unmarkedKey(box, toFill(), text, enter)) return *unmarked;
+    if (const std::optional<KeyResult> unmarked = unmarkedKey({}, box, toFill(), {}, text, enter)) return *unmarked;
     return mark(numval(text));
 }
 

@@ -22,20 +22,21 @@ public:
     // and beside head i - i mod 10; then the single answer box.
     static std::vector<int> headIndexes(const SumTable& table);
     static std::vector<int> cellIndexes(const SumTable& table);
-    static std::vector<BoxId> boxes(const SumTable& table);
+    std::vector<BoxId> boxes() const;
 
     // Sets a new question at its first head, nothing entered.
     void ask(const Operands& q);
 
     // A key pressed in `box` before it takes effect, judged on the box's text
     // as it stood before this key; `enter` is the Enter key. Only Enter in
-    // the box to fill is marked, on the number its text reads.
+    // the box to fill is marked, on the number its text reads (no entry
+    // stores it, so 2.4 is never rounded and no product is too large).
     KeyResult key(BoxId box, const QString& text, bool enter);
 
     // The box to fill and the prompt of its phase; no box before a question
     // is asked or once it is done.
     StepView view() const { return phaseView(phase_, toFill()); }
-    SumPhase phase() const { return phase_; }
+    bool finished() const { return phase_ == SumPhase::done; }
 
 private:
     BoxId toFill() const;

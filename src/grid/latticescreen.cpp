@@ -12,21 +12,22 @@ namespace {
 constexpr int twipsPerPixel = 15;
 const char* comic = "Comic Sans MS";
 
-// Every box a question reaches, and the digit box none reaches.
-std::vector<BoxId> latticeBoxes(const LatticeScreen::Lattice& lattice) {
-    std::vector<BoxId> out = LatticeSum::boxes(lattice.table);
-    if (lattice.unreachedDigit) out.push_back({sumarrays::answer, *lattice.unreachedDigit});
-    return out;
-}
 }  // namespace
 
 LatticeScreen::LatticeScreen(const char* name, const Lattice& lattice)
-    : GoFrame(name, sumGo(lattice.best)), table_(lattice.table), machine_(lattice.table),
-      boxes_(sumBoxes(latticeBoxes(lattice), latticecolours::base)) {}
+    : GoFrame(name, sumGo(lattice.best)), table_(lattice.table),
+      steps_(*this, LatticeSum(lattice.table),
+             [unreached = lattice.unreachedDigit](std::vector<BoxId> boxes) {
+                 // Every box a question reaches, and the digit box none reaches.
+                 if (unreached) boxes.push_back({sumarrays::answer, *unreached});
+                 return sumBoxes(boxes, latticecolours::base);
+             },
+             {.show = [this](const LatticeView& v) { light(v.lit); }, .done = [this] { light(std::nullopt); }}) {}
 
 void LatticeScreen::wire() {
     GoFrame::wire();
-    onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) { answerKeyPress(box, keyAscii); });
+    // A form shown again acts on no question of an earlier visit.
+    steps_.wire();
 }
 
 void LatticeScreen::paint(const std::vector<PaintLine>& lines, unsigned colour) {
@@ -50,7 +51,6 @@ void LatticeScreen::light(const std::optional<Triangle>& now) {
 }
 
 void LatticeScreen::Form_Load() {
-    machine_ = LatticeSum(table_);
     GoFrame::Form_Load();
     lit_.reset();
     paint(backgroundLines(), latticecolours::background);
@@ -63,27 +63,7 @@ void LatticeScreen::Form_Load() {
 void LatticeScreen::newquestion() { ask(drawOperands(table_, platformDraws())); }
 
 void LatticeScreen::ask(const Operands& q) {
-    nextButton().setVisible(false);
-    boxes_.clear(*this);
-    machine_.ask(q);
-    c("questionbox").setCaption(questionText(q));
-    showstep();
-}
-
-void LatticeScreen::showstep() {
-    const LatticeView v = machine_.view();
-    boxes_.show(*this, v.step);
-    light(v.lit);
-}
-
-void LatticeScreen::answerKeyPress(BoxId box, int& keyAscii) {
-    stepKey(machine_, boxes_, box, keyAscii, [this] { showstep(); }, [this] { questiondone(); });
-}
-
-void LatticeScreen::questiondone() {
-    boxes_.rest(*this);
-    light(std::nullopt);
-    praiseAndScore();
+    steps_.ask(q, [this, &q] { c("questionbox").setCaption(questionText(q)); });
 }
 
 // Every box writes in black, also once closed: the pupil adds the digits kept in the halves.

@@ -6,6 +6,7 @@
 // comes from LatticeSum; a form gives its table and its rows.
 
 #include "frames/goframe.h"
+#include "frames/stepdriver.h"
 #include "grid/latticepaint.h"
 #include "grid/latticesum.h"
 
@@ -22,9 +23,6 @@ public:
         // A digit box of the answer row that no question reaches: emptied with the rest.
         std::optional<int> unreachedDigit = std::nullopt;
     };
-
-    // The one key handler of every box; it runs before the key takes effect.
-    void answerKeyPress(BoxId box, int& keyAscii);
 
     // Sets out `q` as the question being asked: what START and NEXT do once
     // they have drawn it, and what tests call to set their own.
@@ -53,12 +51,9 @@ protected:
     ui::FormDesign latticeDesign(std::vector<ui::ControlDesign> rows) const;
 
     void wire() override;
-    // The background, then both triangles of every cell in the base colour; a
-    // form shown again acts on no question of an earlier visit.
+    // The background, then both triangles of every cell in the base colour.
     void Form_Load() override;
     void newquestion() override;
-    void showstep();
-    void questiondone();
 
 private:
     void paint(const std::vector<PaintLine>& lines, unsigned colour);
@@ -66,8 +61,7 @@ private:
     void light(const std::optional<Triangle>& now);
 
     const SumTable& table_;
-    LatticeSum machine_;
-    StepBoxes boxes_;
+    StepDriver<LatticeSum> steps_;
     std::optional<Triangle> lit_;  // the triangle painted in the mark colour
 };
 

@@ -74,11 +74,11 @@ std::vector<int> LatticeSum::answerIndexes(const SumTable& table) {
     return out;
 }
 
-std::vector<BoxId> LatticeSum::boxes(const SumTable& table) {
+std::vector<BoxId> LatticeSum::boxes() const {
     std::vector<BoxId> out;
-    for (int i : headIndexes(table)) out.push_back({sumarrays::heads, i});
-    for (const LatticeHalf& h : halves(table)) out.push_back({sumarrays::cells, h.index});
-    for (int i : answerIndexes(table)) out.push_back({sumarrays::answer, i});
+    for (int i : headIndexes(*table_)) out.push_back({sumarrays::heads, i});
+    for (const LatticeHalf& h : halves_) out.push_back({sumarrays::cells, h.index});
+    for (int i : answerIndexes(*table_)) out.push_back({sumarrays::answer, i});
     return out;
 }
 
@@ -101,13 +101,14 @@ BoxId LatticeSum::toFill() const {
 }
 
 LatticeView LatticeSum::view() const {
-    LatticeView v{.step = phaseView(phase_, toFill()), .lit = std::nullopt};
+    LatticeView v;
+    static_cast<StepView&>(v) = phaseView(phase_, toFill());
     if (phase_ == SumPhase::cells) v.lit = halves_[half_].triangle;
     return v;
 }
 
 KeyResult LatticeSum::key(BoxId box, const QString& text, bool enter) {
-    if (const std::optional<KeyResult> unmarked = unmarkedKey(box, toFill(), text, enter)) return *unmarked;
+    if (const std::optional<KeyResult> unmarked = unmarkedKey({}, box, toFill(), {}, text, enter)) return *unmarked;
     return mark(numval(text));
 }
 

@@ -40,8 +40,7 @@ struct LatticeHalf {
 };
 
 // What a lattice screen shows of the current step.
-struct LatticeView {
-    StepView step;
+struct LatticeView : StepView {
     std::optional<Triangle> lit;  // the triangle of the half to fill, while the lattice is being filled
 };
 
@@ -61,21 +60,22 @@ public:
     // The answer row: digit box 2j for each diagonal j, carry box 2j + 1 out of
     // each diagonal from 1 up to the one below the leading one.
     static std::vector<int> answerIndexes(const SumTable& table);
-    // Every box a question of this table reaches: heads, halves, the answer row.
-    static std::vector<BoxId> boxes(const SumTable& table);
+    // Every box a question of this machine's table reaches: heads, halves, the answer row.
+    std::vector<BoxId> boxes() const;
 
     // Sets a new question at its first head, nothing entered.
     void ask(const Operands& q);
 
     // A key pressed in `box` before it takes effect, judged on the box's text
     // as it stood before this key; `enter` is the Enter key. Only Enter in
-    // the box to fill is marked, on the number its text reads.
+    // the box to fill is marked, on the number its text reads (no entry
+    // stores it).
     KeyResult key(BoxId box, const QString& text, bool enter);
 
     // The box to fill, the prompt of its phase and the triangle to paint; no
     // box before a question is asked or once it is done.
     LatticeView view() const;
-    SumPhase phase() const { return phase_; }
+    bool finished() const { return phase_ == SumPhase::done; }
 
 private:
     BoxId toFill() const;

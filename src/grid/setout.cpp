@@ -1,7 +1,5 @@
 #include "grid/setout.h"
 
-#include "common/answerentry.h"
-
 namespace quillory {
 
 QString phasePrompt(SumPhase phase) {
@@ -10,12 +8,6 @@ QString phasePrompt(SumPhase phase) {
     case SumPhase::cells: return QStringLiteral("Work out the answers in the grid.");
     default: return QStringLiteral("Work out the answer to the question.");
     }
-}
-
-std::optional<KeyResult> unmarkedKey(BoxId box, BoxId toFill, const QString& text, bool enter) {
-    if (!plainEntry(text, SignsTested::AboveZeroOnly)) return KeyResult::Cleared;
-    if (!enter || !(box == toFill)) return KeyResult::Typed;
-    return std::nullopt;
 }
 
 StepView phaseView(SumPhase phase, BoxId toFill) {

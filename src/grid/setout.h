@@ -1,7 +1,7 @@
 #pragma once
 // What the grid and lattice machines share: their three arrays of boxes, the
-// phases of a question with their prompts, the filter every box applies
-// before each key, and the set-out of the question in the head boxes.
+// phases of a question with their prompts, and the set-out of the question in
+// the head boxes.
 
 #include "common/stepview.h"
 #include "grid/sumtables.h"
@@ -26,13 +26,6 @@ enum class SumPhase { none, setOut, cells, answer, done };
 
 // What the prompt line reads in a phase.
 QString phasePrompt(SumPhase phase);
-
-// What a key comes to before any marking, judged on the text the box holds
-// before the key: a text that is not a plain entry is cleared (the key then
-// goes into the emptied box); any other key, and Enter in a box that is not
-// the one to fill, is typed. Empty for Enter in the box to fill: its text is
-// then marked as a number.
-std::optional<KeyResult> unmarkedKey(BoxId box, BoxId toFill, const QString& text, bool enter);
 
 // The view of a phase: its box to fill (none outside a question) and its prompt.
 StepView phaseView(SumPhase phase, BoxId toFill);

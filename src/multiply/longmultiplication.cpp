@@ -48,19 +48,20 @@ void LongMultiplication::ask(const MulQuestion& q) {
     }, e_);
 }
 
-const std::vector<BoxId>& LongMultiplication::answerBoxes() const {
-    static const std::vector<BoxId> two = boxesOf<T22Entries>(t22Boxes), three = boxesOf<T32Entries>(t32Boxes);
-    return multiplicand_ == Multiplicand::ThreeDigits ? three : two;
+std::vector<BoxId> LongMultiplication::boxes() const {
+    return multiplicand_ == Multiplicand::ThreeDigits ? boxesOf<T32Entries>(t32Boxes) : boxesOf<T22Entries>(t22Boxes);
 }
 
 KeyResult LongMultiplication::key(BoxId box, const QString& text, bool enter) {
+    const BoxId toFill = view().active;
     return std::visit([&](auto& e) {
-        if (const auto early = storeKey(entryIn(e, box), text, enter)) return *early;
+        if (const auto unmarked = unmarkedKey({}, box, toFill, entryIn(e, box), text, enter)) return *unmarked;
         return place_.follow(mark(q_, e, place_.step));
     }, e_);
 }
 
 LongView LongMultiplication::view() const {
+    if (place_.finished) return {};
     return std::visit([this](const auto& e) { return viewOf(q_, e, place_.step); }, e_);
 }
 

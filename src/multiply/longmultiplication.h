@@ -6,7 +6,7 @@
 
 #include "common/stepview.h"
 #include "multiply/longview.h"
-#include "multiply/stepkey.h"
+#include "multiply/stepplace.h"
 
 #include <QString>
 #include <variant>
@@ -30,10 +30,11 @@ public:
     // as it stood before this key; `enter` is the Enter key.
     KeyResult key(BoxId box, const QString& text, bool enter);
 
+    // The box to fill, the passed boxes and the digits multiplied; no box once the question is finished.
     LongView view() const;
 
     // Every box the pupil fills, in the order of their steps.
-    const std::vector<BoxId>& answerBoxes() const;
+    std::vector<BoxId> boxes() const;
 
     Multiplicand multiplicand() const { return multiplicand_; }
     // The current step: a t32step code on the three-digit form.

@@ -5,7 +5,7 @@
 // every carry in a box of its own. t22 multiplies two digits by two, t32
 // three digits by two.
 
-#include "common/stepmark.h"
+#include "multiply/stepmark.h"
 #include "multiply/questions.h"
 
 #include <cstdint>

@@ -32,13 +32,15 @@ LongView viewOf(std::span<const Row> rows, int step, Phase phase, const std::fun
     view.phase = phase;
     for (const Row& row : rows) {
         if (row.step == step) {
-            view.step.active = {row.box};
-            view.step.prompt = QString::fromUtf8(row.prompt);
+            view.active = {row.box};
+            view.prompt = QString::fromUtf8(row.prompt);
             return view;
         }
-        if (stillShown(row)) view.step.shown.push_back({row.box});
+        if (stillShown(row)) view.shown.push_back({row.box});
     }
-    return {.step = {}, .phase = phase};
+    LongView none;
+    none.phase = phase;
+    return none;
 }
 
 bool named(const char* a, const char* b) { return std::strcmp(a, b) == 0; }

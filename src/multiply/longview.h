@@ -17,8 +17,7 @@ enum class Phase { First, Second, Sum };
 // The boxes of a step (no box to fill for a step not in the table; the
 // passed boxes still shown, in the order of their steps) and the digits being
 // multiplied.
-struct LongView {
-    StepView step;
+struct LongView : StepView {
     Phase phase = Phase::First;
 };
 

@@ -43,12 +43,10 @@ ControlDesign digitBox(const char* name, int left, int top, const Face& face, in
 }
 
 ControlDesign carryBox(const char* name, int left, int top, const Face& face, int tab) {
-    return answerBox(name, left, top, face, tab, GoFrame::activeColour);
+    return answerBox(name, left, top, face, tab, litColour);
 }
 
-void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q) {
-    form.c(form.go().buttons.next).setVisible(false);
-    boxes.clear(form);
+void showDigits(Form& form, const OperandLabels& labels, const MulQuestion& q) {
     const std::pair<const char*, int> digits[] = {{labels.hundreds1, q.hundreds1}, {labels.tens1, q.tens1},
                                                   {labels.units1, q.units1},       {labels.tens2, q.tens2},
                                                   {labels.units2, q.units2}};

@@ -51,9 +51,8 @@ struct OperandLabels {
     const char* units2;
 };
 
-// A question set out: Next hidden, every answer box emptied, the question's
-// digits in their labels. Its first step, shown next, writes the prompt line.
-void setOut(GoFrame& form, const StepBoxes& boxes, const OperandLabels& labels, const MulQuestion& q);
+// The question's digits in their labels.
+void showDigits(ui::Form& form, const OperandLabels& labels, const MulQuestion& q);
 
 // The digits being multiplied in magenta, the others pink.
 void highlight(ui::Form& form, const OperandLabels& labels, Phase phase);

@@ -29,14 +29,11 @@ void ShortMultiplication::ask(const MulQuestion& q) {
     carryAsked1_ = carryAsked2_ = false;
 }
 
-const std::vector<BoxId>& ShortMultiplication::answerBoxes() const {
-    static const std::vector<BoxId> two = boxesOf(tableOf(Multiplicand::TwoDigits)),
-                                    three = boxesOf(tableOf(Multiplicand::ThreeDigits));
-    return multiplicand_ == Multiplicand::ThreeDigits ? three : two;
-}
+std::vector<BoxId> ShortMultiplication::boxes() const { return boxesOf(tableOf(multiplicand_)); }
 
 KeyResult ShortMultiplication::key(BoxId box, const QString& text, bool enter) {
-    if (const auto early = storeKey(entryOf(e_, tableOf(multiplicand_), box), text, enter)) return *early;
+    const Entry entry = entryOf(e_, tableOf(multiplicand_), box);
+    if (const auto unmarked = unmarkedKey({}, box, view().active, entry, text, enter)) return *unmarked;
     const StepMark mark = multiplicand_ == Multiplicand::ThreeDigits ? markTimesStep(q_, e_, place_.step)
                                                                      : markTimes2Step(q_, e_, place_.step);
     const KeyResult result = place_.follow(mark);
@@ -46,6 +43,9 @@ KeyResult ShortMultiplication::key(BoxId box, const QString& text, bool enter) {
     return result;
 }
 
-StepView ShortMultiplication::view() const { return carryStepView(place_.step, carryAsked1_, carryAsked2_); }
+StepView ShortMultiplication::view() const {
+    if (place_.finished) return {};
+    return carryStepView(place_.step, carryAsked1_, carryAsked2_);
+}
 
 }  // namespace quillory

@@ -6,7 +6,7 @@
 
 #include "common/stepview.h"
 #include "multiply/shortsteps.h"
-#include "multiply/stepkey.h"
+#include "multiply/stepplace.h"
 
 #include <QString>
 #include <vector>
@@ -27,10 +27,11 @@ public:
     // as it stood before this key; `enter` is the Enter key.
     KeyResult key(BoxId box, const QString& text, bool enter);
 
+    // The box to fill with the boxes of the steps before it; nothing once the question is finished.
     StepView view() const;
 
     // Every box the pupil fills.
-    const std::vector<BoxId>& answerBoxes() const;
+    std::vector<BoxId> boxes() const;
 
     Multiplicand multiplicand() const { return multiplicand_; }
     int step() const { return place_.step; }

@@ -5,7 +5,7 @@
 // form there is no step 4 or 6: its hundreds box takes the whole of what the
 // tens column carries.
 
-#include "common/stepmark.h"
+#include "multiply/stepmark.h"
 #include "multiply/questions.h"
 
 #include <cstdint>

@@ -7,7 +7,9 @@ namespace quillory {
 using namespace ui;
 using namespace mulscreen;
 
-times::times() : ShortForm(formName, &Module1Cells::best3x1, Multiplicand::ThreeDigits) {}
+times::times()
+    : ShortForm(formName, {.menu = "mulmenu", .best = &Module1Cells::best3x1, .nextTakesFocus = true},
+                Multiplicand::ThreeDigits) {}
 
 FormDesign times::design() const {
     // Columns: thousands 1920, hundreds 3360, tens 4920, units 6480.

@@ -7,7 +7,9 @@ namespace quillory {
 using namespace ui;
 using namespace mulscreen;
 
-times2::times2() : ShortForm(formName, &Module1Cells::best2x1, Multiplicand::TwoDigits) {}
+times2::times2()
+    : ShortForm(formName, {.menu = "mulmenu", .best = &Module1Cells::best2x1, .nextTakesFocus = true},
+                Multiplicand::TwoDigits) {}
 
 FormDesign times2::design() const {
     // Columns: hundreds 2880, tens 4440, units 6000.

@@ -1,5 +1,5 @@
 #pragma once
-#include "multiply/shortform.h"
+#include "multiply/mulform.h"
 
 namespace quillory {
 

@@ -4,11 +4,9 @@
 #include "column/questions.h"
 
 #include "drawscript.h"
-#include "keyresult.h"
+#include "machinewalk.h"
 
-#include <QRegularExpression>
 #include <QTest>
-#include <cstring>
 #include <functional>
 #include <random>
 
@@ -18,7 +16,6 @@ Q_DECLARE_METATYPE(std::vector<quillory::PartialBox>)
 
 namespace {
 
-using test::resultName;
 using test::ScriptedDraws;
 
 // Uniform fractions from a seeded generator, as fresh draws.
@@ -43,71 +40,14 @@ QStringList spelled(const std::vector<PartialBox>& boxes) {
     return out;
 }
 
-const StepView& stepOf(const StepView& v) { return v; }
-const StepView& stepOf(const SubtractionView& v) { return v.step; }
-const StepView& stepOf(const PartialView& v) { return v.step; }
+// The column forms' boxes: Text11 is a name of its own, answers5 a member of an array.
+const test::MachineWalk columns = {.arrays = {"answers", "answerbox"}};
 
-QString named(BoxId box) {
-    return box.index < 0 ? QString::fromUtf8(box.name) : QString::fromUtf8(box.name) + QString::number(box.index);
-}
-
-// Works the moves on a machine whose question is set:
-//   box=text [result]   Enter with `text` in `box`; the result is right unless
-//                       named (wrong, finished, cleared, typed). A right, wrong
-//                       or finished entry must be made in the box to fill.
-//                       A box is "Text11", or an array member "answers5".
-//   box~text [result]   a key other than Enter (typed unless named)
-//   shows [box...]      the box to fill, open, then exactly the other boxes
-//                       shown; "shows" alone: no box to fill
-//   held box [box...]   the same with the box to fill held closed
-//   prompt text         the prompt line
-// Any other move goes to `own`, which says whether it knew it.
 template <class Machine>
 void work(Machine& m, const QStringList& moves, const std::function<bool(const QString&)>& own = {}) {
-    for (const QString& move : moves) {
-        const StepView view = stepOf(m.view());
-        const QStringList words = move.split(u' ', Qt::SkipEmptyParts);
-        if (words.value(0) == u"shows" || words.value(0) == u"held") {
-            QStringList shown;
-            for (const BoxId& b : view.shown) shown << named(b);
-            shown.sort();
-            QStringList wanted = words.mid(2);
-            wanted.sort();
-            QCOMPARE(view.active ? named(view.active) : QString(), words.value(1));
-            QCOMPARE(shown, wanted);
-            QVERIFY2(view.hold == (words[0] == u"held"), qPrintable(move));
-            continue;
-        }
-        if (words.value(0) == u"prompt") {
-            QCOMPARE(view.prompt, move.section(u' ', 1));
-            continue;
-        }
-        static const QRegularExpression entry(QStringLiteral("^([A-Za-z]+)([0-9]*)([=~])(.*)$"));
-        const QRegularExpressionMatch e = entry.match(move);
-        if (!e.hasMatch()) {
-            QVERIFY2(own && own(move), qPrintable("a move the walk does not know: " + move));
-            if (QTest::currentTestFailed()) return;
-            continue;
-        }
-        const bool enter = e.captured(3) == u"=";
-        QString text = e.captured(4);
-        QString expected = enter ? QStringLiteral("right") : QStringLiteral("typed");
-        for (const char* result : {"wrong", "finished", "cleared", "typed"})
-            if (text.endsWith(QStringLiteral(" %1").arg(QLatin1String(result)))) {
-                expected = QLatin1String(result);
-                text.chop(qsizetype(std::strlen(result)) + 1);
-            }
-        // Only the arrays are named with their index; Text11 is a name of its own.
-        const bool array = e.captured(1).startsWith(QStringLiteral("answer"));
-        const QByteArray name = (array ? e.captured(1) : e.captured(1) + e.captured(2)).toUtf8();
-        const BoxId box(name.constData(), array ? e.captured(2).toInt() : -1);
-        if (expected == u"right" || expected == u"wrong" || expected == u"finished")
-            QVERIFY2(view.active == box,
-                     qPrintable(move + " but the box to fill is " + (view.active ? named(view.active) : "none")));
-        const KeyResult r = m.key(box, text, enter);
-        QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
-        if (QTest::currentTestFailed()) return;
-    }
+    test::MachineWalk w = columns;
+    w.own = own;
+    test::walkMachine(m, w, moves);
 }
 
 }  // namespace
@@ -192,7 +132,7 @@ void TestColumnLogic::additionWalk_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
     QTest::addColumn<int>("third");
-    QTest::addColumn<QStringList>("moves");  // work() above
+    QTest::addColumn<QStringList>("moves");  // the walk of machinewalk.h
     QTest::newRow("100+100+100 no carry, no thousands") << 100 << 100 << 100
         << QStringList{"shows Text11", "prompt Enter the units.", "Text11=0", "shows Text12 Text11",
                        "prompt Enter the tens.", "Text12=0", "shows Text13 Text11 Text12", "prompt Enter the hundreds.",
@@ -223,6 +163,13 @@ void TestColumnLogic::additionWalk_data() {
                        "Text11= 5 cleared", "Text11=5  cleared", "Text11= cleared", "Text11~5", "Text11~- cleared",
                        "shows Text11", "Text11=2.51 wrong", "Text11=2.5", "shows Text12 Text11"};
     QTest::newRow("halves go to the even number: 1.5 is 2") << 101 << 101 << 100 << QStringList{"Text11=1.5"};
+    // The units want 0: an Enter on 0 in the hundreds is no entry of the units.
+    QTest::newRow("a key in another box is typed and changes nothing") << 100 << 100 << 100
+        << QStringList{"Text13=0 typed", "Text15~5x typed", "Text12=0 typed", "shows Text11", "Text11=0",
+                       "shows Text12 Text11", "Text11=0 typed", "Text12=0", "Text13=3 finished"};
+    QTest::newRow("a key after the end is typed and changes nothing") << 100 << 100 << 100
+        << QStringList{"Text11=0", "Text12=0", "Text13=3 finished", "Text13=3 typed", "Text11~5x typed",
+                       "Text14=0 typed", "shows"};
 }
 
 void TestColumnLogic::additionWalk() {
@@ -245,7 +192,7 @@ void TestColumnLogic::subtractionWalk_data() {
     // did (nothing, ten, ten after hundred), "hundreds: into short tens" the top
     // hundreds digit (nothing, into empty tens, into short tens); "marks ..."
     // names exactly the exchange marks shown, with their captions where given;
-    // "close" puts the question away as a screen shown again does.
+    // "reset" puts the machine back as built, as a screen shown again does.
     QTest::addColumn<QStringList>("moves");
     QTest::newRow("587-123 no exchange") << 587 << 123
         << QStringList{"shows Text11", "prompt Enter the units.", "Text11=4", "shows Text12 Text11",
@@ -281,8 +228,15 @@ void TestColumnLogic::subtractionWalk_data() {
         << QStringList{"tens: nothing", "hundreds: nothing", "Text11=4", "tens: nothing", "hundreds: nothing",
                        "Text12=6", "tens: nothing", "hundreds: nothing", "Text13=4 finished", "tens: nothing",
                        "hundreds: nothing", "marks"};
-    QTest::newRow("a closed question takes no click") << 502 << 137
-        << QStringList{"close", "tens: nothing", "hundreds: nothing", "shows", "marks"};
+    QTest::newRow("a machine put back as built takes no click") << 502 << 137
+        << QStringList{"reset", "tens: nothing", "hundreds: nothing", "shows", "marks", "Text11=5 typed"};
+    // The units want 4: an Enter on 4 in the tens is no entry of the units.
+    QTest::newRow("a key in another box is typed and changes nothing") << 587 << 123
+        << QStringList{"Text12=4 typed", "Text13~5x typed", "shows Text11", "Text11=4", "Text11=4 typed",
+                       "Text12=6", "Text13=4 finished"};
+    QTest::newRow("a key after the end is typed and changes nothing") << 587 << 123
+        << QStringList{"Text11=4", "Text12=6", "Text13=4 finished", "Text13=4 typed", "Text11~5x typed", "shows",
+                       "marks"};
 }
 
 void TestColumnLogic::subtractionWalk() {
@@ -306,8 +260,8 @@ void TestColumnLogic::subtractionWalk() {
                               : click == HundredsClick::IntoShortTens ? "into short tens" : "nothing";
             return QTest::qCompare(QString::fromUtf8(did), what, "click", "wanted", __FILE__, __LINE__);
         }
-        if (move == u"close") {
-            m.close();
+        if (move == u"reset") {
+            m = ColumnSubtraction();  // as a screen puts it back at every load
             return true;
         }
         if (move.section(u' ', 0, 0) != u"marks") return false;
@@ -354,7 +308,7 @@ void TestColumnLogic::partialBoxOrder() {
 
 void TestColumnLogic::partialWalk_data() {
     QTest::addColumn<QList<int>>("numbers");  // three to add, or two to take one from the other
-    QTest::addColumn<QStringList>("moves");   // work() above, and "column 1": the tens are worked
+    QTest::addColumn<QStringList>("moves");   // the walk of machinewalk.h, and "column 1": the tens are worked
     QTest::newRow("999+999+999 every box") << QList<int>{999, 999, 999}
         << QStringList{"column 0", "prompt Add the hundreds.", "shows answers0", "answers0=2", "answers1=7",
                        "answers2=0", "answers3=0", "column 1", "prompt Add the tens.", "answers4=2", "answers5=7",
@@ -385,6 +339,12 @@ void TestColumnLogic::partialWalk_data() {
                        "answers1=7.0 cleared", "answers1=7  cleared", "answers1=7a cleared", "answers1=00 cleared",
                        "answers1=-0 cleared", "answers1= cleared", "answers1=7.5 wrong", "answers1=-7 wrong",
                        "answers1=99999999 wrong", "answerbox2=5 typed", "shows answers1", "answers1=7"};
+    QTest::newRow("a key in another box is typed and changes nothing") << QList<int>{100, 100, 100}
+        << QStringList{"answers5=0 typed", "answers2~5x typed", "answers2=00 typed", "shows answers1", "answers1=3",
+                       "answers1=3 typed", "answers2=0"};
+    QTest::newRow("a key after the end is typed and changes nothing") << QList<int>{300, 299}
+        << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
+                       "answerbox2=1 finished", "answerbox2=1 typed", "answers1=00 typed", "shows", "column -1"};
 }
 
 void TestColumnLogic::partialWalk() {
@@ -392,18 +352,22 @@ void TestColumnLogic::partialWalk() {
     QFETCH(QStringList, moves);
     const bool sums = numbers.size() == 3;
     PartialMethod m(sums ? PartialMethod::Kind::Sums : PartialMethod::Kind::Differences);
-    QVERIFY(!m.view().step.active);
+    QVERIFY(!m.view().active);
     m.ask(sums ? partialSumBoxes(sum(numbers[0], numbers[1], numbers[2]))
                : partialDifferenceBoxes(subtraction(numbers[0], numbers[1])));
     // Every box the question asks is a box of its screen.
     for (const PartialBox& b : m.order()) {
-        const std::vector<BoxId>& boxes = m.answerBoxes();
+        const std::vector<BoxId> boxes = m.boxes();
         QVERIFY(std::find(boxes.begin(), boxes.end(), boxOf(b)) != boxes.end());
     }
-    work(m, moves, [&m](const QString& move) {
+    // Only Enter is judged.
+    test::MachineWalk w = columns;
+    w.onlyEnter = true;
+    w.own = [&m](const QString& move) {
         if (!move.startsWith(QStringLiteral("column "))) return false;
         return QTest::qCompare(m.view().column, move.mid(7).toInt(), "column", "wanted", __FILE__, __LINE__);
-    });
+    };
+    test::walkMachine(m, w, moves);
 }
 
 // A machine is a value: a copy taken mid-question goes on by itself.
@@ -412,8 +376,8 @@ void TestColumnLogic::aCopiedMachineGoesOnByItself() {
     m.ask(subtraction(582, 127));
     ColumnSubtraction exchanged = m;
     QCOMPARE(exchanged.clickTens(), TensClick::ExchangeTen);
-    QVERIFY(m.view().step.hold);
-    QVERIFY(!exchanged.view().step.hold);
+    QVERIFY(m.view().hold);
+    QVERIFY(!exchanged.view().hold);
     QCOMPARE(m.key("Text11", QStringLiteral("5"), true), KeyResult::Wrong);
     QCOMPARE(exchanged.key("Text11", QStringLiteral("5"), true), KeyResult::Right);
     QCOMPARE(m.step(), 1);

@@ -95,7 +95,7 @@ inline void work(ui::Form& f, const QStringList& moves, ScriptedPlatform& p) {
 // stays in its box at no cost, and the pupil rubs it out.
 inline StepWalk divisionWalk(DivisionFrame& f, ScriptedPlatform& p, int dividend, int divisor) {
     StepWalk w;
-    for (const char* box : f.division().answerBoxes()) w.boxes << QString::fromUtf8(box);
+    for (const BoxId box : f.division().boxes()) w.boxes << QString::fromUtf8(box.name);
     w.idle = DivisionFrame::pink;
     const QString setOut = QStringLiteral("Enter this sum :  %1 %2 %3 divided by  %4.")
                                .arg(dividend / 100).arg(dividend / 10 % 10).arg(dividend % 10).arg(divisor);

@@ -1,7 +1,7 @@
 #include "divide/divisionquestion.h"
 #include "divide/shortdivision.h"
 #include "drawscript.h"
-#include "keyresult.h"
+#include "machinewalk.h"
 
 #include <QTest>
 #include <array>
@@ -26,21 +26,7 @@ QStringList setOut(const DivisionQuestion& q) {
             QStringLiteral("text3=%1").arg(q.tens), QStringLiteral("Text5=%1").arg(q.units)};
 }
 
-// Works the moves: "Text11=0" is a right entry into the box that must be the
-// one to fill; a suffix names another result: "Text11=3 wrong",
-// "text20=0 not marked", "Text11=00 cleared", "Text13=8 finished".
-void work(ShortDivision& m, const QStringList& moves) {
-    for (const QString& move : moves) {
-        const QString entry = move.section(u' ', 0, 0);
-        const QString expected = move.contains(u' ') ? move.section(u' ', 1) : QStringLiteral("right");
-        const QByteArray box = entry.section(u'=', 0, 0).toUtf8();
-        const BoxId active = m.view().step.active;
-        QVERIFY2(active && box == active.name,
-                 qPrintable(move + " but the box to fill is " + QString::fromUtf8(active.name)));
-        const KeyResult r = m.key(box.constData(), entry.section(u'=', 1), true);
-        QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
-    }
-}
+void work(ShortDivision& m, const QStringList& moves) { test::walkMachine(m, {}, moves); }
 
 QStringList sorted(const std::vector<BoxId>& boxes) {
     QStringList out;
@@ -165,6 +151,23 @@ void TestDivideLogic::walk_data() {
          "Text14=2", "Text23=2 wrong", "Text23=4", "text20=4 wrong", "text20=5 finished"});
     QTest::newRow("set out: 56 for the divisor 5 is wrong")
         << F::Remainder << question(155, 5) << QStringList{"text2=56 wrong", "text2=5", "text1=2 wrong", "text1=1"};
+    // The divisor is to be set out first: 6 typed in the hundreds' place is no entry of it; the
+    // hundreds of the quotient want 0, so an Enter on 0 in the tens is no entry of them.
+    QTest::newRow("472/6 a key in another box is typed and changes nothing")
+        << F::Remainder << question(472, 6)
+        << QStringList{"text1=6 typed", "Text5~5x typed", "text2=6", "text1=4", "text3=7", "Text5=2",
+                       "Text12=0 typed", "Text13=99999 typed", "shows Text11 text1 text2 text3 Text5", "Text11=0",
+                       "Text15=4", "Text12=7", "Text16=5", "Text13=8", "Text14=4 finished"};
+    const DivisionQuestion q472 = question(472, 6);
+    QTest::newRow("472/6 a key after the end is typed and changes nothing")
+        << F::Remainder << q472
+        << setOut(q472) + QStringList{"Text11=0", "Text15=4", "Text12=7", "Text16=5", "Text13=8", "Text14=4 finished",
+                                      "Text14=4 typed", "Text14~5x typed", "text2=6 typed", "shows"};
+    QTest::newRow("314/8 decimals: a key after the end is typed and changes nothing")
+        << F::Decimals << question(314, 8)
+        << setOut(question(314, 8)) + QStringList{"Text11=0", "Text15=3", "Text12=3", "Text16=7", "Text13=9",
+                                                  "Text24=2", "Text14=2", "Text23=4", "text20=5 finished",
+                                                  "text20=5 typed", "shows"};
 }
 
 void TestDivideLogic::walk() {
@@ -256,7 +259,7 @@ void TestDivideLogic::stepView() {
     m.ask(q);
     work(m, moves);
     const DivisionView view = m.view();
-    const StepView& v = view.step;
+    const StepView& v = view;
     QCOMPARE(QString::fromUtf8(v.active.name), active);
     if (m.step() < DivStep::SetDivisor) shown << "text2" << "text1" << "text3" << "Text5";
     shown.sort();
@@ -274,8 +277,8 @@ void TestDivideLogic::secondCarryBoxBelongsToOneQuestion() {
     m.ask(question(126, 4));
     QCOMPARE(m.entries().carry2, std::int16_t(0));
     work(m, setOut(question(126, 4)) + QStringList{"Text11=0", "Text15=1", "Text12=3", "Text13=1", "Text24=2", "Text14=5"});
-    QVERIFY(!sorted(m.view().step.shown).contains("Text23"));
-    QVERIFY(!sorted(m.view().step.shown).contains("Text16"));
+    QVERIFY(!sorted(m.view().shown).contains("Text23"));
+    QVERIFY(!sorted(m.view().shown).contains("Text16"));
 }
 
 void TestDivideLogic::entries_data() {

@@ -122,7 +122,7 @@ void TestDivisionWalk::setOutPromptBeforeTheFirstEntry() {
         Form& f = test::startOn(which, 472, 6);
         QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter this sum :  4 7 2 divided by  6."));
         QVERIFY(f.c("text2").enabled() && f.c("text2").hasFocus());
-        QCOMPARE(f.c("text2").backColour(), DivisionFrame::activeColour);
+        QCOMPARE(f.c("text2").backColour(), litColour);
         for (const char* box : {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"}) QVERIFY(!f.c(box).visible());
         // A set-out entry must be the digit's own text: 56 for the divisor 6 is wrong.
         test::work(f, {"text2=56 wrong", "text2=6"}, platform());

@@ -1,4 +1,5 @@
 #include "frames/goframe.h"
+#include "frames/stepdriver.h"
 #include "fixture.h"
 
 using namespace quillory;
@@ -12,15 +13,15 @@ constexpr Colour headIdle = 0x0000FF, headLit = 0x8080FF, cellIdle = 0x80FFFF, a
 // names a box for the view that the form does not have.
 class CountingSteps {
 public:
-    static constexpr BoxId boxes[] = {{"question", 1}, {"question", 2}, {"answers", 11}, {"answerbox"}};
+    static constexpr BoxId boxes_[] = {{"question", 1}, {"question", 2}, {"answers", 11}, {"answerbox"}};
     const char* stray = nullptr;
 
-    void ask() {
+    void ask(int) {
         step_ = 1;
         finished_ = false;
     }
-    KeyResult key(BoxId, const QString& text, bool enter) {
-        if (!enter) return KeyResult::Typed;
+    KeyResult key(BoxId box, const QString& text, bool enter) {
+        if (!enter || !(box == view().active)) return KeyResult::Typed;
         if (text.toInt() != step_) return KeyResult::Wrong;
         if (step_ == 4) {
             finished_ = true;
@@ -32,9 +33,10 @@ public:
     StepView view() const {
         if (step_ == 0) return {};
         if (stray) return {.active = {stray}, .shown = {{"answerbox"}}, .prompt = QStringLiteral("step")};
-        return {.active = boxes[step_ - 1], .shown = {}, .prompt = QStringLiteral("step")};
+        return {.active = boxes_[step_ - 1], .shown = {}, .prompt = QStringLiteral("step")};
     }
     bool finished() const { return finished_; }
+    std::vector<BoxId> boxes() const { return {std::begin(boxes_), std::end(boxes_)}; }
 
 private:
     int step_ = 0;
@@ -53,11 +55,14 @@ public:
                              .buttons = {"Command1", "Command10", "Command13"}, .questions = 2,
                              .bestTimeOn = BestTimeOn::Load, .nextRule = NextRule::WhileScoreBelowGo,
                              .nextTakesFocus = true}),
-          boxes_({{.id = {"question", 1}, .idle = headIdle, .lit = headLit},
-                  {.id = {"question", 2}, .idle = headIdle, .lit = headLit},
-                  {.id = {"answers", 11}, .idle = cellIdle},
-                  {.id = {"answerbox"}, .idle = answerIdle}}) {}
-    CountingSteps machine;
+          steps(*this, CountingSteps(), [](const std::vector<BoxId>&) {
+              return StepBoxes({{.id = {"question", 1}, .idle = headIdle, .lit = headLit},
+                                {.id = {"question", 2}, .idle = headIdle, .lit = headLit},
+                                {.id = {"answers", 11}, .idle = cellIdle},
+                                {.id = {"answerbox"}, .idle = answerIdle}});
+          }) {}
+    StepDriver<CountingSteps> steps;
+    CountingSteps& machine() { return steps.machine(); }
 
     FormDesign design() const override {
         auto box = [](const char* name, int index, int left) {
@@ -79,23 +84,9 @@ public:
 protected:
     void wire() override {
         GoFrame::wire();
-        onAnswerKeys(boxes_, [this](BoxId box, int& keyAscii) {
-            stepKey(machine, boxes_, box, keyAscii, [this] { boxes_.show(*this, machine.view()); },
-                    [this] {
-                        boxes_.rest(*this);
-                        praiseAndScore();
-                    });
-        });
+        steps.wire();
     }
-    void newquestion() override {
-        machine.ask();
-        nextButton().setVisible(false);
-        boxes_.clear(*this);
-        boxes_.show(*this, machine.view());
-    }
-
-private:
-    StepBoxes boxes_;
+    void newquestion() override { steps.ask(0); }
 };
 
 void enter(Control& box, const QString& text) {
@@ -159,7 +150,7 @@ void TestFrameOptions::eachBoxRestsInItsOwnColour() {
     frametest& f = started();
     const QList<Control*> boxes = {&f.c("question", 1), &f.c("question", 2), &f.c("answers", 11), &f.c("answerbox")};
     const Colour idle[] = {headIdle, headIdle, cellIdle, answerIdle};
-    const Colour lit[] = {headLit, headLit, GoFrame::activeColour, GoFrame::activeColour};
+    const Colour lit[] = {headLit, headLit, litColour, litColour};
     for (int step = 0; step < 4; ++step) {
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(boxes[i]->backColour(), i == step ? lit[i] : idle[i]);
@@ -174,7 +165,7 @@ void TestFrameOptions::eachBoxRestsInItsOwnColour() {
         if (step == 3) platform().draws({0.05});
         enter(*boxes[step], QString::number(step + 1));
     }
-    QVERIFY(f.machine.finished());
+    QVERIFY(f.machine().finished());
     for (int i = 0; i < 4; ++i) QCOMPARE(boxes[i]->backColour(), idle[i]);
     QVERIFY(f.c("Command10").hasFocus());
     QCOMPARE(platform().beeps, 4);
@@ -186,7 +177,7 @@ void TestFrameOptions::aGoOfTwoQuestionsAndNextOnlyBelowIt() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
     // Below the go, Next sets a new question.
     test::click(f.c("Command10"));
-    QVERIFY(!f.machine.finished());
+    QVERIFY(!f.machine().finished());
     QVERIFY(!f.c("Command10").visible());
     platform().answer(vbNo, QStringLiteral("You completed 2 questions in 0 seconds.Do you want another go ?"));
     answerQuestion(f);
@@ -197,7 +188,7 @@ void TestFrameOptions::aGoOfTwoQuestionsAndNextOnlyBelowIt() {
     answerQuestion(g);
     g.c("score").setCaption(QStringLiteral("2"));
     g.Next_Click();
-    QVERIFY(g.machine.finished());
+    QVERIFY(g.machine().finished());
 }
 
 void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
@@ -214,14 +205,14 @@ void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
 // XPASS), the run goes on and the screen is left as it was.
 void TestFrameOptions::aStepNamingNoBoxFailsOneTest() {
     frametest& f = form<frametest>();
-    f.machine.stray = "Text99";
     f.Show();
+    f.machine().stray = "Text99";
     QEXPECT_FAIL("", "a box the form does not have fails the test", Continue);
     test::click(f.c("Command1"));
     QVERIFY(f.c("Timer1").enabled());
     QVERIFY(!f.c("answerbox").enabled());
     QVERIFY(!f.c("answers", 11).enabled());
-    f.machine.stray = nullptr;
+    f.machine().stray = nullptr;
 }
 
 QTEST_MAIN(TestFrameOptions)

@@ -3,6 +3,7 @@
 // walked through the real boxes, each move checked as the pupil meets it.
 
 #include "fixture.h"
+#include "stepwalk.h"
 #include "grid/gridscreen.h"
 #include "grid/latticescreen.h"
 #include "moves.h"
@@ -60,25 +61,33 @@ inline int enabledBoxes(ui::Form& f) {
 
 inline int shownTime(ui::Form& f) { return f.c("time").caption().toInt(); }
 
-// Plays the moves: "q1=30" types 30 and Enter and must be right, "q1=3!" must
-// be wrong. Before each move the box must be the one open, focused, lit, with
-// its phase's prompt; a wrong entry empties it and costs two seconds, a right
-// one beeps and closes it in its resting colour. The last move finishes the question.
-inline void play(ui::Form& f, ScriptedPlatform& p, const QString& moves) {
-    const QList<Move> list = parseMoves(moves);
-    for (qsizetype k = 0; k < list.size(); ++k) {
-        const Move& m = list[k];
-        const QChar array = m.box.front();
-        ui::Control& box = sumBox(f, m.box);
+// One entry played through the real boxes.
+struct SumEntry {
+    ui::Control* box;
+    QChar array;  // q, a or t
+    QString value;
+    bool wrong = false;
+    bool ends = false;  // the question's last entry
+    QString written;    // as the test wrote it, for messages
+};
+
+// Plays the entries: before each the box must be the one open, focused, lit,
+// with its phase's prompt; a wrong entry empties it and costs two seconds, a
+// right one beeps and closes it in its resting colour.
+inline void playEntries(ui::Form& f, ScriptedPlatform& p, const QList<SumEntry>& entries) {
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        const SumEntry& m = entries[k];
+        ui::Control& box = *m.box;
         const QString where = m.written + QStringLiteral(" (move %1)").arg(k + 1);
         QVERIFY2(box.enabled() && enabledBoxes(f) == 1, qPrintable(where));
         QVERIFY2(box.hasFocus(), qPrintable(where));
-        QCOMPARE(box.backColour(), array == u'q' ? ui::Colour(0x8080FF) : ui::Colour(0x00FFFF));
-        QCOMPARE(f.c("text17").caption(), promptFor(array));
+        QCOMPARE(box.backColour(), m.array == u'q' ? ui::Colour(0x8080FF) : ui::Colour(0x00FFFF));
+        QCOMPARE(f.c("text17").caption(), promptFor(m.array));
         const int beeps = p.beeps;
         const int time = shownTime(f);
-        typeInto(box, m.value);
-        pressEnter(box);
+        // A lone minus or a number ending in a point would be cleared at the next key: such a text is pasted.
+        if (m.value.contains(u'-') || m.value.contains(u'.')) pasteAndEnter(box, m.value);
+        else enter(box, m.value);
         if (m.wrong) {
             QVERIFY2(box.text().isEmpty() && box.enabled(), qPrintable(where));
             QCOMPARE(shownTime(f), time + 2);
@@ -88,11 +97,37 @@ inline void play(ui::Form& f, ScriptedPlatform& p, const QString& moves) {
         QVERIFY2(p.beeps == beeps + 1, qPrintable(where));
         QCOMPARE(shownTime(f), time);
         QVERIFY2(!box.enabled(), qPrintable(where));
-        QCOMPARE(box.backColour(), restColour(f, array));
-        const bool last = k == list.size() - 1;
+        QCOMPARE(box.backColour(), restColour(f, m.array));
         // The grid forms empty every box once the question is done; the lattice keeps its digits.
-        if (!last || isLattice(f)) QCOMPARE(box.text(), m.value);
+        if (!m.ends || isLattice(f)) QCOMPARE(box.text(), m.value);
     }
+}
+
+// Plays the marked entries among a walk's moves (machinewalk.h: "question1=30",
+// "question1=3 wrong", "answerbox=238 finished"); the moves only a machine can
+// take (keys outside the box to fill, cleared texts, views) are left out.
+inline void play(ui::Form& f, ScriptedPlatform& p, const QStringList& moves) {
+    QList<SumEntry> entries;
+    for (const QString& move : moves) {
+        const QStringList words = move.split(u' ');
+        if (!words[0].contains(u'=') || (words.size() > 1 && words[1] != u"wrong" && words[1] != u"finished")) continue;
+        const QString name = words[0].section(u'=', 0, 0);
+        const QChar array = name.startsWith(QLatin1String("answerbox")) ? u't' : name.front();
+        entries.append({.box = &control(f, name), .array = array, .value = words[0].section(u'=', 1),
+                        .wrong = words.value(1) == u"wrong", .ends = words.value(1) == u"finished", .written = move});
+    }
+    playEntries(f, p, entries);
+}
+
+// The same in the short notation of moves.h: "q1=30", "q1=3!"; the last one
+// is taken as the question's last entry.
+inline void play(ui::Form& f, ScriptedPlatform& p, const QString& moves) {
+    QList<SumEntry> entries;
+    for (const Move& m : parseMoves(moves))
+        entries.append({.box = &sumBox(f, m.box), .array = m.box.front(), .value = m.value, .wrong = m.wrong,
+                        .written = m.written});
+    if (!entries.isEmpty()) entries.back().ends = true;
+    playEntries(f, p, entries);
 }
 
 // Opens the form, clicks START, and sets the question.

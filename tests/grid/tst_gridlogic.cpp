@@ -4,7 +4,8 @@
 #include "grid/sumtables.h"
 
 #include "drawscript.h"
-#include "moves.h"
+#include "machinewalk.h"
+#include "sumwalks.h"
 
 #include <QTest>
 #include <array>
@@ -29,74 +30,34 @@ Operands operands(int first, int second) {
     return {first / 100, first / 10 % 10, first % 10, second / 10, second % 10};
 }
 
-// A box as the moves name it: "q1" question(1), "a11" answers(11), "t4"
-// answerbox(4) and "t" the grid forms' single answer box.
-QString boxName(BoxId b) {
-    if (!b) return QStringLiteral("none");
-    const auto in = [b](const char* array) { return std::strcmp(b.name, array) == 0; };
-    const QString array = in(sumarrays::heads)   ? QStringLiteral("q")
-                          : in(sumarrays::cells) ? QStringLiteral("a")
-                                                 : QStringLiteral("t");
-    return b.index < 0 ? array : array + QString::number(b.index);
-}
-
-BoxId boxId(const QString& name) {
-    const char* array = name.startsWith(u'q')   ? sumarrays::heads
-                        : name.startsWith(u'a') ? sumarrays::cells
-                                                : sumarrays::answer;
-    return name.size() == 1 ? BoxId{array} : BoxId{array, name.mid(1).toInt()};
-}
-
-QString promptFor(const QString& box) {
-    if (box.startsWith(u'q')) return QStringLiteral("Set out the question.");
-    if (box.startsWith(u'a')) return QStringLiteral("Work out the answers in the grid.");
+QString promptFor(BoxId box) {
+    const auto in = [box](const char* array) { return std::strcmp(box.name, array) == 0; };
+    if (in(sumarrays::heads)) return QStringLiteral("Set out the question.");
+    if (in(sumarrays::cells)) return QStringLiteral("Work out the answers in the grid.");
     return QStringLiteral("Work out the answer to the question.");
 }
-
-StepView stepOf(const GridSum& m) { return m.view(); }
-StepView stepOf(const LatticeSum& m) { return m.view().step; }
 
 // The number typed into the box to fill, with Enter.
 template <class Machine>
 KeyResult enterNumber(Machine& m, int value) {
-    return m.key(stepOf(m).active, QString::number(value), true);
+    return m.key(m.view().active, QString::number(value), true);
 }
 
-// Walks a question: "q1=30" is 30 typed into question(1), the box to fill,
-// and right; "q1=3!" is wrong; "q1=03?" is cleared unmarked, at a key and at
-// Enter alike; "a12=28~" is Enter in a box that is not the one to fill, which
-// marks nothing. Before each entry the prompt is its phase's and any other key
-// is typed; the last right entry must finish the question and no other may.
-// Before the question is asked and once it is done no box is to fill and
-// Enter marks nothing.
+// Walks a question (machinewalk.h), each box to fill with its phase's prompt.
+// Before the question is asked no box is to fill and Enter marks nothing; the
+// walk ends with the question finished.
 template <class Machine>
-void walk(Machine& m, const Operands& q, const QString& moves) {
-    const QList<test::Move> list = test::parseMoves(moves);
-    QVERIFY(!stepOf(m).active);
-    QCOMPARE(m.key(boxId(list.front().box), QStringLiteral("1"), true), KeyResult::Typed);
+void walk(Machine& m, const Operands& q, const QStringList& moves) {
+    QVERIFY(!m.view().active);
+    QCOMPARE(m.key(m.boxes().front(), QStringLiteral("1"), true), KeyResult::Typed);
     m.ask(q);
-    for (qsizetype k = 0; k < list.size(); ++k) {
-        const test::Move& move = list[k];
-        const bool cleared = move.value.endsWith(u'?'), elsewhere = move.value.endsWith(u'~');
-        const QString text = cleared || elsewhere ? move.value.chopped(1) : move.value;
-        const QString where = move.written + QStringLiteral(" (move %1)").arg(k + 1);
-        const StepView v = stepOf(m);
-        if (elsewhere) QVERIFY2(boxName(v.active) != move.box, qPrintable(where));
-        else QVERIFY2(boxName(v.active) == move.box,
-                      qPrintable(where + " but the box to fill is " + boxName(v.active)));
-        QCOMPARE(v.prompt, promptFor(boxName(v.active)));
-        const BoxId box = boxId(move.box);
-        QCOMPARE(m.key(box, text, false), cleared ? KeyResult::Cleared : KeyResult::Typed);
-        const KeyResult wanted = cleared ? KeyResult::Cleared
-                                 : elsewhere ? KeyResult::Typed
-                                 : move.wrong ? KeyResult::Wrong
-                                 : k == list.size() - 1 ? KeyResult::Finished
-                                                        : KeyResult::Right;
-        if (m.key(box, text, true) != wanted) QFAIL(qPrintable(where));
-    }
-    QCOMPARE(m.phase(), SumPhase::done);
-    QVERIFY(!stepOf(m).active);
-    QCOMPARE(m.key(boxId(list.back().box), list.back().value, true), KeyResult::Typed);
+    const auto prompted = [&m] {
+        const auto v = m.view();
+        if (v.active) QCOMPARE(v.prompt, promptFor(v.active));
+    };
+    test::walkMachine(m, {.arrays = {sumarrays::heads, sumarrays::cells, sumarrays::answer}, .beforeKey = prompted},
+                      moves);
+    QVERIFY(m.finished());
 }
 
 }  // namespace
@@ -106,10 +67,8 @@ class TestGridLogic : public QObject {
 private Q_SLOTS:
     void drawsInTheirOrderAndRanges_data();
     void drawsInTheirOrderAndRanges();
-    void gridQuestions_data();
-    void gridQuestions();
-    void latticeQuestions_data();
-    void latticeQuestions();
+    void walks_data();
+    void walks();
     void latticeBoxesFollowTheTable();
     void everyLatticeQuestionEndsAtItsProduct_data();
     void everyLatticeQuestionEndsAtItsProduct();
@@ -154,95 +113,27 @@ void TestGridLogic::drawsInTheirOrderAndRanges() {
     QVERIFY(!script.overrun);
 }
 
-void TestGridLogic::gridQuestions_data() {
+void TestGridLogic::walks_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
-    QTest::addColumn<QString>("moves");
-    QTest::newRow("34x7: the tens as a place value, heads in order, a wrong cell")
-        << "grid21" << 34 << 7 << "q1=3! q1=4! q1=30 q2=30! q2=4 q10=7 a11=21! a11=210 a12=28 t=328! t=238";
-    QTest::newRow("347x6") << "grid31" << 347 << 6 << "q1=300 q2=40 q3=7 q10=6 a11=1800 a12=240 a13=42 t=2082";
-    QTest::newRow("347x26: the first number along the top only")
-        << "grid32" << 347 << 26
-        << "q1=20! q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140 a21=1800 a22=240 a23=42 t=9022";
-    QTest::newRow("34x27 with 34 along the top")
-        << "grid22" << 34 << 27 << "q1=30 q2=7! q2=4 q10=30! q10=20 q20=4! q20=7 a11=600 a12=80 a21=210 a22=28 t=918";
-    QTest::newRow("34x27 with 27 along the top")
-        << "grid22" << 34 << 27 << "q1=20 q2=4! q2=7 q10=20! q10=30 q20=7! q20=4 a11=600 a12=210 a21=80 a22=28 t=918";
-    QTest::newRow("34x37 equal tens, 37 along the top: 34 cannot go both ways")
-        << "grid22" << 34 << 37 << "q1=30 q2=7 q10=30 q20=7! q20=4 a11=900 a12=210 a21=120 a22=28 t=1258";
-    QTest::newRow("34x37 equal tens, 34 along the top")
-        << "grid22" << 34 << 37 << "q1=30 q2=4 q10=30 q20=4! q20=7 a11=900 a12=120 a21=210 a22=28 t=1258";
-    QTest::newRow("33x33 both set-outs the same") << "grid22" << 33 << 33 << "q1=30 q2=3 q10=30 q20=3 a11=900 a12=90 a21=90 a22=9 t=1089";
-    QTest::newRow("34x7 the answer box takes the product only")
-        << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210 a12=28 t=248! t=238";
-    QTest::newRow("34x7: empty, 03, 3.0 and 5x cleared unmarked; -30 and 2.4 marked wrong; Enter elsewhere marks nothing")
-        << "grid21" << 34 << 7
-        << "q1=? q1=03? q1=3.0? q1=5x? q1=-30! q1=30 a11=210~ q2=2.4! q2=4 q10=7 a11=00? a11=210 a12=28 t=238";
+    QTest::addColumn<QStringList>("moves");
+    for (const test::SumWalk& w : test::sumWalks())
+        QTest::newRow(w.name) << QString::fromUtf8(w.form) << w.first << w.second << w.moves;
 }
 
-void TestGridLogic::gridQuestions() {
+void TestGridLogic::walks() {
     QFETCH(QString, form);
     QFETCH(int, first);
     QFETCH(int, second);
-    QFETCH(QString, moves);
-    GridSum sum(*table(form));
-    walk(sum, operands(first, second), moves);
-}
-
-void TestGridLogic::latticeQuestions_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
-    QTest::addColumn<QString>("moves");
-    QTest::newRow("47x6: a head takes the digit, not the place value")
-        << "italian21" << 47 << 6 << "q2=40! q2=4 q3=7 q20=6 a2=4! a2=2 a3=4 a4=4 a5=2 t0=2 t2=8 t4=2";
-    QTest::newRow("31x3: leading half 0 and no carry ends at the tens")
-        << "italian21" << 31 << 3 << "q2=3 q3=1 q20=3 a2=0 a3=9 a4=0 a5=3 t0=3 t2=9";
-    QTest::newRow("39x3: a carry into a leading half of 0 asks it")
-        << "italian21" << 39 << 3 << "q2=3 q3=9 q20=3 a2=0 a3=9 a4=2 a5=7 t0=7 t2=11! t2=1 t3=0! t3=1 t4=0! t4=1";
-    QTest::newRow("31x3: 00, 3.0 and an empty half cleared unmarked, a zero half typed as 0, Enter elsewhere marks nothing")
-        << "italian21" << 31 << 3 << "q2=00? q2=3.0? q2=3 q3=1 q20=3 a2=? a2=0 a3=9 t0=3~ a4=0 a5=3 t0=3 t2=9";
-    QTest::newRow("39x9") << "italian21" << 39 << 9 << "q2=3 q3=9 q20=9 a2=2 a3=7 a4=8 a5=1 t0=1 t2=5 t3=1 t4=3";
-    QTest::newRow("123x4 ends at the hundreds")
-        << "italian31" << 123 << 4 << "q1=1 q2=2 q3=3 q20=4 a0=0 a1=4 a2=0 a3=8 a4=1 a5=2 t0=2 t2=9 t4=4";
-    QTest::newRow("156x7 diagonal 2 is 10")
-        << "italian31" << 156 << 7 << "q1=1 q2=5 q3=6 q20=7 a0=0 a1=7 a2=3 a3=5 a4=4 a5=2 t0=2 t2=9 t4=0 t5=1 t6=1";
-    QTest::newRow("789x9 both carries")
-        << "italian31" << 789 << 9 << "q1=7 q2=8 q3=9 q20=9 a0=6 a1=3 a2=7 a3=2 a4=8 a5=1 t0=1 t2=0 t3=1 t4=1 t5=1 t6=7";
-    QTest::newRow("47x83 with 47 on top")
-        << "italian22" << 47 << 83 << "q2=4 q3=3! q3=7 q10=4! q10=8 q20=3 a2=3 a3=2 a4=5 a5=6 a8=1 a9=2 a10=2 a11=1 t0=1 t2=0 t3=1 t4=9 t6=3";
-    QTest::newRow("47x83 with 83 on top: the halves follow the heads")
-        << "italian22" << 47 << 83
-        << "q2=7! q2=3! q2=8 q3=7! q3=3 q10=7! q10=4 q20=3! q20=7 a2=3 a3=2 a4=5! a4=1 a5=2 a8=5 a9=6 a10=2 a11=1 t0=1 t2=0 t3=1 t4=9 t6=3";
-    QTest::newRow("43x47 equal tens: the last head is the other units")
-        << "italian22" << 43 << 47 << "q2=4 q3=7 q10=4 q20=7! q20=3 a2=1 a3=6 a4=2 a5=8 a8=1 a9=2 a10=2 a11=1 t0=1 t2=2 t3=1 t4=0 t5=1 t6=2";
-    QTest::newRow("11x11 ends at the hundreds") << "italian22" << 11 << 11 << "q2=1 q3=1 q10=1 q20=1 a2=0 a3=1 a4=0 a5=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=1";
-    QTest::newRow("12x34: a tens digit of 0, a carry, ends at the hundreds")
-        << "italian22" << 12 << 34 << "q2=1 q3=2 q10=3 q20=4 a2=0 a3=3 a4=0 a5=6 a8=0 a9=4 a10=0 a11=8 t0=8 t2=0 t3=1 t4=4";
-    QTest::newRow("29x39: a carry of 2, then the thousands though a2 is 0")
-        << "italian22" << 29 << 39 << "q2=2 q3=9 q10=3 q20=9 a2=0 a3=6 a4=2 a5=7 a8=1 a9=8 a10=8 a11=1 t0=1 t2=3 t3=2 t4=1 t5=1 t6=1";
-    QTest::newRow("99x99") << "italian22" << 99 << 99 << "q2=9 q3=9 q10=9 q20=9 a2=8 a3=1 a4=8 a5=1 a8=8 a9=1 a10=8 a11=1 t0=1 t2=0 t3=1 t4=8 t5=1 t6=9";
-    QTest::newRow("111x11 ends at the thousands")
-        << "italian32" << 111 << 11 << "q1=1 q2=1 q3=1 q10=1 q20=1 a0=0 a1=1 a2=0 a3=1 a4=0 a5=1 a6=0 a7=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=2 t6=1";
-    QTest::newRow("999x99 five digits")
-        << "italian32" << 999 << 99
-        << "q1=9 q2=9 q3=9 q10=9 q20=9 a0=8 a1=1 a2=8 a3=1 a4=8 a5=1 a6=8 a7=1 a8=8 a9=1 a10=8 a11=1 t0=1 t2=0 t3=1 t4=9 t5=1 t6=8 t7=1 t8=9";
-    QTest::newRow("399x39 a carry of 2 and a leading 0 plus 1")
-        << "italian32" << 399 << 39
-        << "q1=3 q2=9 q3=9 q10=3 q20=9 a0=0 a1=9 a2=2 a3=7 a4=2 a5=7 a6=2 a7=7 a8=8 a9=1 a10=8 a11=1 t0=1 t2=6 t3=1 t4=5 t5=1! t5=2 t6=5 t7=1 t8=1";
-    QTest::newRow("234x56 no carry into the leading diagonal")
-        << "italian32" << 234 << 56
-        << "q1=2 q2=3 q3=4 q10=5 q20=6 a0=1 a1=0 a2=1 a3=5 a4=2 a5=0 a6=1 a7=2 a8=1 a9=8 a10=2 a11=4 t0=4 t2=0 t3=1 t4=1 t5=1 t6=3 t8=1";
-}
-
-void TestGridLogic::latticeQuestions() {
-    QFETCH(QString, form);
-    QFETCH(int, first);
-    QFETCH(int, second);
-    QFETCH(QString, moves);
-    LatticeSum sum(*table(form));
-    walk(sum, operands(first, second), moves);
+    QFETCH(QStringList, moves);
+    if (form.startsWith(QLatin1String("grid"))) {
+        GridSum sum(*table(form));
+        walk(sum, operands(first, second), moves);
+    } else {
+        LatticeSum sum(*table(form));
+        walk(sum, operands(first, second), moves);
+    }
 }
 
 void TestGridLogic::latticeBoxesFollowTheTable() {
@@ -316,14 +207,15 @@ void TestGridLogic::everyLatticeQuestionEndsAtItsProduct() {
             bool leadingAsked = false;
             KeyResult mark = KeyResult::Right;
             while (mark != KeyResult::Finished) {
-                const BoxId box = sum.view().step.active;
+                const BoxId box = sum.view().active;
                 if (box == BoxId{sumarrays::answer, 2 * leading}) leadingAsked = true;
                 int accepted = -1;
                 for (int v = 0; v <= 99 && accepted < 0; ++v) {
                     mark = sum.key(box, texts[std::size_t(v)], true);
                     if (mark != KeyResult::Wrong) accepted = v;
                 }
-                QVERIFY2(accepted >= 0, qPrintable(QStringLiteral("%1 stuck at %2").arg(questionText(q), boxName(box))));
+                QVERIFY2(accepted >= 0,
+                         qPrintable(QStringLiteral("%1 stuck at %2").arg(questionText(q), test::named(box))));
                 if (std::strcmp(box.name, sumarrays::answer) == 0 && box.index % 2 == 0) {
                     int place = 1;
                     for (int k = 0; k < box.index / 2; ++k) place *= 10;

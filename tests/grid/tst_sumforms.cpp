@@ -2,6 +2,7 @@
 #include "grid/latticeforms.h"
 #include "stepwalk.h"
 #include "sumplay.h"
+#include "sumwalks.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -22,58 +23,25 @@ private Q_SLOTS:
     void closedBoxesReadInBlack();
 };
 
+// The walks the logic test works on the machines, played through the real boxes.
 void TestSumForms::questionThroughTheBoxes_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
-    QTest::addColumn<QString>("moves");
-    QTest::newRow("grid21 34x7: the tens as a place value, a wrong head, a wrong cell")
-        << "grid21" << 34 << 7 << "q1=3! q1=4! q1=30 q2=30! q2=4 q10=7 a11=21! a11=210 a12=28 t=248! t=238";
-    QTest::newRow("grid31 347x6: the hundreds as a place value") << "grid31" << 347 << 6 << "q1=3! q1=300 q2=40 q3=7 q10=6 a11=1800 a12=240 a13=42 t=2082";
-    QTest::newRow("grid22 34x27 with 34 along the top")
-        << "grid22" << 34 << 27 << "q1=30 q2=7! q2=4 q10=20 q20=7 a11=600 a12=80 a21=210 a22=28 t=918";
-    QTest::newRow("grid22 34x27 with 27 along the top")
-        << "grid22" << 34 << 27 << "q1=20 q2=4! q2=7 q10=30 q20=4 a11=600 a12=210 a21=80 a22=28 t=918";
-    QTest::newRow("grid22 34x37 equal tens: the other units down the side")
-        << "grid22" << 34 << 37 << "q1=30 q2=4 q10=30 q20=4! q20=7 a11=900 a12=120 a21=210 a22=28 t=1258";
-    QTest::newRow("grid32 347x26: the first number along the top only")
-        << "grid32" << 347 << 26
-        << "q1=20! q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140 a21=1800 a22=240 a23=42 t=9022";
-    QTest::newRow("grid32 599x59: an answer beyond 16 bits")
-        << "grid32" << 599 << 59
-        << "q1=500 q2=90 q3=9 q10=50 q20=9 a11=25000 a12=4500 a13=450 a21=4500 a22=810 a23=81 t=35341";
-    QTest::newRow("italian21 47x6: a head takes the digit")
-        << "italian21" << 47 << 6 << "q2=40! q2=4 q3=7 q20=6 a2=2 a3=4 a4=4 a5=2 t0=2 t2=8 t4=2";
-    QTest::newRow("italian21 39x3: tens halves of 0, a carry into the leading diagonal")
-        << "italian21" << 39 << 3 << "q2=3 q3=9 q20=3 a2=0 a3=9 a4=2 a5=7 t0=7 t2=1 t3=0! t3=1 t4=1";
-    QTest::newRow("italian21 31x3 ends at the tens") << "italian21" << 31 << 3 << "q2=3 q3=1 q20=3 a2=0 a3=9 a4=0 a5=3 t0=3 t2=9";
-    QTest::newRow("italian31 789x9: the units refused first, both carries")
-        << "italian31" << 789 << 9 << "q1=9! q1=7 q2=8 q3=9 q20=9 a0=6 a1=3 a2=7 a3=2 a4=8 a5=1 t0=1 t2=0 t3=1 t4=1 t5=1 t6=7";
-    QTest::newRow("italian31 123x4 ends at the hundreds")
-        << "italian31" << 123 << 4 << "q1=1 q2=2 q3=3 q20=4 a0=0 a1=4 a2=0 a3=8 a4=1 a5=2 t0=2 t2=9 t4=4";
-    QTest::newRow("italian22 47x83 with 47 on top")
-        << "italian22" << 47 << 83 << "q2=4 q3=3! q3=7 q10=8 q20=3 a2=3 a3=2 a4=5 a5=6 a8=1 a9=2 a10=2 a11=1 t0=1 t2=0 t3=1 t4=9 t6=3";
-    QTest::newRow("italian22 47x83 with 83 on top")
-        << "italian22" << 47 << 83 << "q2=7! q2=8 q3=3 q10=4 q20=7 a2=3 a3=2 a4=1 a5=2 a8=5 a9=6 a10=2 a11=1 t0=1 t2=0 t3=1 t4=9 t6=3";
-    QTest::newRow("italian22 12x34: tens halves of 0, ends at the hundreds")
-        << "italian22" << 12 << 34 << "q2=1 q3=2 q10=3 q20=4 a2=0 a3=3 a4=0 a5=6 a8=0 a9=4 a10=0 a11=8 t0=8 t2=0 t3=1 t4=4";
-    QTest::newRow("italian32 399x39: the side units refused first, carries of 1 and 2, a leading 0 plus 1")
-        << "italian32" << 399 << 39
-        << "q1=3 q2=9 q3=9 q10=9! q10=3 q20=9 a0=0 a1=9 a2=2 a3=7 a4=2 a5=7 a6=2 a7=7 a8=8 a9=1 a10=8 a11=1 t0=1 t2=6 t3=1 t4=5 t5=1! t5=2 t6=5 t7=1 t8=1";
-    QTest::newRow("italian32 111x11 ends at the thousands")
-        << "italian32" << 111 << 11
-        << "q1=1 q2=1 q3=1 q10=1 q20=1 a0=0 a1=1 a2=0 a3=1 a4=0 a5=1 a6=0 a7=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=2 t6=1";
+    QTest::addColumn<QStringList>("moves");
+    for (const SumWalk& w : sumWalks())
+        QTest::newRow(w.name) << QString::fromUtf8(w.form) << w.first << w.second << w.moves;
 }
 
 void TestSumForms::questionThroughTheBoxes() {
     QFETCH(QString, form);
     QFETCH(int, first);
     QFETCH(int, second);
-    QFETCH(QString, moves);
+    QFETCH(QStringList, moves);
     Form& f = begin(form, operands(first, second));
     QCOMPARE(f.c("questionbox").caption(), QStringLiteral("%1x%2").arg(first).arg(second));
     f.c("Timer1").fireTimer();
-    const int praise = moves.size() % 10;
+    const int praise = int(moves.join(u' ').size() % 10);
     scriptPraise(platform(), praise);
     play(f, platform(), moves);
     if (QTest::currentTestFailed()) return;
@@ -97,18 +65,22 @@ void TestSumForms::entriesClearedWithoutMarking_data() {
     QTest::addColumn<QString>("keys");   // typed (or "paste:" and a text set at once), then Enter
     QTest::addColumn<QString>("after");  // the box's text after the Enter
     QTest::addColumn<int>("penalty");
-    QTest::newRow("grid21 Enter in an empty head does nothing") << "grid21" << "q1" << "" << "" << 0;
-    QTest::newRow("grid21 03 cleared at the Enter") << "grid21" << "q1" << "03" << "" << 0;
-    QTest::newRow("grid21 5x cleared at the Enter") << "grid21" << "q1" << "5x" << "" << 0;
-    QTest::newRow("grid21 a minus typed first is cleared at the next key: 30") << "grid21" << "q1" << "-30" << "30" << 0;
-    QTest::newRow("grid21 -30 pasted is marked wrong") << "grid21" << "q1" << "paste:-30" << "" << 2;
+    QTest::newRow("grid21 Enter in an empty head does nothing") << "grid21" << "question1" << "" << "" << 0;
+    QTest::newRow("grid21 03 cleared at the Enter") << "grid21" << "question1" << "03" << "" << 0;
+    QTest::newRow("grid21 5x cleared at the Enter") << "grid21" << "question1" << "5x" << "" << 0;
+    QTest::newRow("grid21 a minus typed first is cleared at the next key: 30")
+        << "grid21" << "question1" << "-30" << "30" << 0;
+    QTest::newRow("grid21 -30 pasted is marked wrong") << "grid21" << "question1" << "paste:-30" << "" << 2;
     // Typed key by key, "2." is cleared before the 4: only a whole text can hold 2.4.
-    QTest::newRow("grid21 2.4 typed is cleared to 4 at its last key: wrong") << "grid21" << "q2" << "2.4" << "" << 2;
-    QTest::newRow("grid21 2.4 pasted is not rounded to the 2 wanted: wrong") << "grid21" << "q2" << "paste:2.4" << "" << 2;
-    QTest::newRow("italian21 3.0 pasted is no plain 3: cleared unmarked") << "italian21" << "q2" << "paste:3.0" << "" << 0;
-    QTest::newRow("italian21 00 cleared at the Enter") << "italian21" << "q2" << "00" << "" << 0;
-    QTest::newRow("italian21 Enter in an empty half") << "italian21" << "a2" << "" << "" << 0;
-    QTest::newRow("italian21 a zero half typed as 0 is right") << "italian21" << "a2" << "0" << "0" << 0;
+    QTest::newRow("grid21 2.4 typed is cleared to 4 at its last key: wrong")
+        << "grid21" << "question2" << "2.4" << "" << 2;
+    QTest::newRow("grid21 2.4 pasted is not rounded to the 2 wanted: wrong")
+        << "grid21" << "question2" << "paste:2.4" << "" << 2;
+    QTest::newRow("italian21 3.0 pasted is no plain 3: cleared unmarked")
+        << "italian21" << "question2" << "paste:3.0" << "" << 0;
+    QTest::newRow("italian21 00 cleared at the Enter") << "italian21" << "question2" << "00" << "" << 0;
+    QTest::newRow("italian21 Enter in an empty half") << "italian21" << "answers2" << "" << "" << 0;
+    QTest::newRow("italian21 a zero half typed as 0 is right") << "italian21" << "answers2" << "0" << "0" << 0;
 }
 
 void TestSumForms::entriesClearedWithoutMarking() {
@@ -119,9 +91,9 @@ void TestSumForms::entriesClearedWithoutMarking() {
     QFETCH(int, penalty);
     // The tens half of 3 x 3 is 0.
     Form& f = begin(form, operands(form == u"grid21" ? 32 : 31, 3));
-    if (box == u"q2") play(f, platform(), form == u"grid21" ? "q1=30" : "");
-    if (box == u"a2") play(f, platform(), "q2=3 q3=1 q20=3");
-    Control& b = sumBox(f, box);
+    if (box == u"question2" && form == u"grid21") play(f, platform(), QStringList{"question1=30"});
+    if (box == u"answers2") play(f, platform(), QStringList{"question2=3", "question3=1", "question20=3"});
+    Control& b = control(f, box);
     QVERIFY(b.enabled());
     if (keys.startsWith(QLatin1String("paste:"))) b.setText(keys.mid(6));
     else typeInto(b, keys);
@@ -132,7 +104,10 @@ void TestSumForms::entriesClearedWithoutMarking() {
 
 void TestSumForms::nextSetsOutTheFollowingQuestion() {
     Form& f = begin(QStringLiteral("italian22"), operands(11, 11));
-    play(f, platform(), "q2=1 q3=1 q10=1 q20=1 a2=0 a3=1 a4=0 a5=1 a8=0 a9=1 a10=0 a11=1 t0=1 t2=2 t4=1");
+    play(f, platform(),
+         QStringList{"question2=1", "question3=1", "question10=1", "question20=1", "answers2=0", "answers3=1",
+                     "answers4=0", "answers5=1", "answers8=0", "answers9=1", "answers10=0", "answers11=1",
+                     "answerbox0=1", "answerbox2=2", "answerbox4=1 finished"});
     platform().draws({0.5, 0.5, 0.5, 0.5});  // 55x55
     click(f.c("Command10"));
     QCOMPARE(f.c("questionbox").caption(), QStringLiteral("55x55"));
@@ -140,14 +115,14 @@ void TestSumForms::nextSetsOutTheFollowingQuestion() {
     for (const char* array : {"question", "answers", "answerbox"})
         for (Control* box : f.array(QString::fromUtf8(array))) QVERIFY(box->text().isEmpty());
     QCOMPARE(f.c("text17").caption(), QStringLiteral("Set out the question."));
-    play(f, platform(), "q2=5 q3=5 q10=5");
+    play(f, platform(), QStringList{"question2=5", "question3=5", "question10=5"});
 }
 
 void TestSumForms::exitMidQuestionLeavesNothingBehind() {
     Module1.best3x2 = CellValue::number(30);
     platform().answerOk(QStringLiteral("Your best time is  30 seconds."));
     Form& f = begin(QStringLiteral("grid32"), operands(347, 26));
-    play(f, platform(), "q1=300 q2=40");
+    play(f, platform(), QStringList{"question1=300", "question2=40"});
     click(f.c("Command13"));
     QVERIFY(!f.loaded());
     QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
@@ -177,15 +152,22 @@ void TestSumForms::closedBoxesReadInBlack_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
-    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QStringList>("moves");
     QTest::addColumn<QString>("closed");  // boxes right and closed, holding their digits
     QTest::newRow("grid21 34x7: heads on red, cells on yellow")
-        << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210 a12=28" << "q1 q2 q10 a11 a12";
+        << "grid21" << 34 << 7
+        << QStringList{"question1=30", "question2=4", "question10=7", "answers11=210", "answers12=28"}
+        << "question1 question2 question10 answers11 answers12";
     QTest::newRow("italian21 47x6 done: heads, halves and the answer's digits")
-        << "italian21" << 47 << 6 << "q2=4 q3=7 q20=6 a2=2 a3=4 a4=4 a5=2 t0=2 t2=8 t4=2"
-        << "q2 q3 q20 a2 a3 a4 a5 t0 t2 t4";
-    QTest::newRow("italian21 39x3 done: the carry box") << "italian21" << 39 << 3
-                                                        << "q2=3 q3=9 q20=3 a2=0 a3=9 a4=2 a5=7 t0=7 t2=1 t3=1 t4=1" << "t3";
+        << "italian21" << 47 << 6
+        << QStringList{"question2=4", "question3=7", "question20=6", "answers2=2", "answers3=4", "answers4=4",
+                       "answers5=2", "answerbox0=2", "answerbox2=8", "answerbox4=2 finished"}
+        << "question2 question3 question20 answers2 answers3 answers4 answers5 answerbox0 answerbox2 answerbox4";
+    QTest::newRow("italian21 39x3 done: the carry box")
+        << "italian21" << 39 << 3
+        << QStringList{"question2=3", "question3=9", "question20=3", "answers2=0", "answers3=9", "answers4=2",
+                       "answers5=7", "answerbox0=7", "answerbox2=1", "answerbox3=1", "answerbox4=1 finished"}
+        << "answerbox3";
 }
 
 // Fault: a closed box showed its digits in the pale grey of disabled text,
@@ -195,14 +177,14 @@ void TestSumForms::closedBoxesReadInBlack() {
     QFETCH(QString, form);
     QFETCH(int, first);
     QFETCH(int, second);
-    QFETCH(QString, moves);
+    QFETCH(QStringList, moves);
     QFETCH(QString, closed);
     Form& f = begin(form, operands(first, second));
     if (isLattice(f)) scriptPraise(platform(), 0);  // these rows finish the question
     play(f, platform(), moves);
     if (QTest::currentTestFailed()) return;
     for (const QString& name : closed.split(u' ')) {
-        Control& box = sumBox(f, name);
+        Control& box = control(f, name);
         QVERIFY2(!box.enabled() && !box.text().isEmpty(), qPrintable(name));
         QVERIFY2(paintsBlackText(box), qPrintable(name));
     }

@@ -6,8 +6,7 @@
 #include "common/praise.h"
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
-#include "multiply/longform.h"
-#include "multiply/shortform.h"
+#include "multiply/mulform.h"
 #include "record/besttimes.h"
 #include "sumplay.h"
 

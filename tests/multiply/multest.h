@@ -5,8 +5,7 @@
 
 #include "mulboxes.h"
 #include "stepwalk.h"
-#include "multiply/shortform.h"
-#include "multiply/longform.h"
+#include "multiply/mulform.h"
 
 #include <QStringList>
 

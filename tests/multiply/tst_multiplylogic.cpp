@@ -4,7 +4,7 @@
 #include "multiply/shortmultiplication.h"
 
 #include "drawscript.h"
-#include "keyresult.h"
+#include "machinewalk.h"
 #include "mulboxes.h"
 
 #include <QTest>
@@ -12,7 +12,6 @@
 using namespace quillory;
 using test::phaseFor;
 using test::promptFor;
-using test::resultName;
 
 using ShortDigits = ShortMultiplication::Multiplicand;
 using LongDigits = LongMultiplication::Multiplicand;
@@ -24,31 +23,19 @@ namespace {
 
 MulQuestion question(int multiplicand, int multiplier) { return MulQuestion::of(multiplicand, multiplier); }
 
-const StepView& stepOf(const StepView& v) { return v; }
-const StepView& stepOf(const LongView& v) { return v.step; }
-
-// Works the moves: "Text11=3" is a right entry with Enter into the box that
-// must be the one to fill, with its column's prompt; a suffix names another
-// result: "Text11=9 wrong", "text10=00 cleared", "Text13=1 finished", and
-// "Text11=3 typed" is a key other than Enter in a box holding "3". `atStep`
-// runs before each key with the box to fill.
+// Before every key the box to fill has its column's prompt (and on the long
+// forms its row's digits highlighted, `phase`).
 template <class Machine>
-void work(Machine& m, const QStringList& moves, const std::function<void(const QString&)>& atStep = {}) {
-    for (const QString& move : moves) {
-        const QString entry = move.section(u' ', 0, 0);
-        const QString expected = move.contains(u' ') ? move.section(u' ', 1) : QStringLiteral("right");
-        const QByteArray box = entry.section(u'=', 0, 0).toUtf8();
+void work(Machine& m, const QStringList& moves, bool phase = false) {
+    const auto prompted = [&m, phase] {
         const auto view = m.view();
-        const StepView& v = stepOf(view);
-        QVERIFY2(v.active && box == v.active.name,
-                 qPrintable(move + " but the box to fill is " + QString::fromUtf8(v.active.name)));
-        QCOMPARE(v.prompt, promptFor(QString::fromUtf8(box)));
-        if (atStep) atStep(QString::fromUtf8(box));
-        if (QTest::currentTestFailed()) return;
-        const KeyResult r = m.key(box.constData(), entry.section(u'=', 1), expected != u"typed");
-        QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
-        QCOMPARE(m.finished(), r == KeyResult::Finished);
-    }
+        if (!view.active) return;
+        const QString box = test::named(view.active);
+        QCOMPARE(view.prompt, promptFor(box));
+        if constexpr (requires { view.phase; })
+            if (phase) QCOMPARE(view.phase, phaseFor(box));
+    };
+    test::walkMachine(m, {.beforeKey = prompted}, moves);
 }
 
 QStringList names(const std::vector<BoxId>& boxes) {
@@ -147,7 +134,7 @@ void TestMultiplyLogic::shortWalk_data() {
                        "Text12=9", "Text16=8", "Text13=9", "Text14=8 finished"};
     QTest::newRow("texts not plain numbers are cleared, other keys typed") << three << 105 << 2
         << QStringList{"Text11=00 cleared", "Text11=5x cleared", "Text11=0.0 cleared", "Text11=+1 cleared", "Text11= cleared",
-                       "Text11=0 typed", "Text11=0", "Text15=01 cleared", "Text15=1", "Text12=1", "Text13=2 finished"};
+                       "Text11~0", "Text11=0", "Text15=01 cleared", "Text15=1", "Text12=1", "Text13=2 finished"};
     QTest::newRow("a rounded entry: 0.4 is 0") << three << 105 << 2
         << QStringList{"Text11=0.4", "Text15=1.5 wrong", "Text15=1", "Text12=1", "Text13=2 finished"};
 
@@ -166,6 +153,15 @@ void TestMultiplyLogic::shortWalk_data() {
     QTest::newRow("99 x 9 carry and hundreds equal to the right ones only in 16 bits") << two << 99 << 9
         << QStringList{"Text11=1", "Text15=-32760 wrong", "Text15=8", "Text12=9", "Text13=16392 wrong",
                        "Text13=8 finished"};
+    // 30 x 5 at its first step wants 0 in the units: an Enter on 0 in the hundreds is no entry of the units.
+    QTest::newRow("30 x 5 a key in another box is typed and changes nothing") << two << 30 << 5
+        << QStringList{"Text13=0 typed", "Text12~5x typed", "shows Text11", "Text11=0", "Text11=0 typed",
+                       "shows Text12 Text11", "Text12=5", "Text13=1 finished"};
+    QTest::newRow("30 x 5 a key after the end is typed and changes nothing") << two << 30 << 5
+        << QStringList{"Text11=0", "Text12=5", "Text13=1 finished", "Text13=1 typed", "Text11~5x typed", "shows"};
+    QTest::newRow("999 x 9 a key after the end is typed and changes nothing") << three << 999 << 9
+        << QStringList{"Text11=1", "Text15=8", "Text12=9", "Text16=8", "Text13=9", "Text14=8 finished",
+                       "Text14=8 typed", "Text15=8 typed", "shows"};
 }
 
 void TestMultiplyLogic::shortWalk() {
@@ -211,7 +207,7 @@ void TestMultiplyLogic::longWalk_data() {
     QTest::newRow("t22 the sum row's entries are 16 bits wide too") << two << 42 << 77
         << QStringList{"Text11=4", "Text15=1", "Text12=9", "Text13=2", "text10=0", "text4=4", "Text16=1", "text1=9",
                        "Text14=2", "text20=65540 wrong", "text20=4", "text19=3", "Text24=40000 wrong", "Text24=1",
-                       "text18=2", "Text25=1", "Text21=65539 wrong", "Text21=00 cleared", "Text21=3 typed",
+                       "text18=2", "Text25=1", "Text21=65539 wrong", "Text21=00 cleared", "Text21~3",
                        "Text21=3 finished"};
 
     QTest::newRow("t32 111 x 11 shortest: no carry, four-digit product") << three << 111 << 11
@@ -254,6 +250,17 @@ void TestMultiplyLogic::longWalk_data() {
                        "text10=0", "text4=1", "Text16=8", "text1=9", "Text31=8", "Text14=9", "Text29=8",
                        "text20=40000 wrong", "text20=1", "text19=0", "Text24=1", "text18=9", "Text25=1", "Text21=8",
                        "Text23=1", "Text22=2147483648 wrong", "Text22=4294967305 wrong", "Text22=9 finished"};
+    // The units want 1: an Enter on 1 in the tens is no entry of the units.
+    QTest::newRow("t22 41 x 31 a key in another box is typed and changes nothing") << two << 41 << 31
+        << QStringList{"Text12=1 typed", "text10~5x typed", "shows Text11", "Text11=1", "Text12=4", "text10=0",
+                       "Text12=4 typed", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7", "text18=2",
+                       "Text21=1 finished"};
+    QTest::newRow("t22 41 x 31 a key after the end is typed and changes nothing") << two << 41 << 31
+        << QStringList{"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7",
+                       "text18=2", "Text21=1 finished", "Text21=1 typed", "Text21~5x typed", "shows"};
+    QTest::newRow("t32 111 x 11 a key after the end is typed and changes nothing") << three << 111 << 11
+        << QStringList{"Text11=1", "Text12=1", "Text13=1", "text10=0", "text4=1", "text1=1", "Text14=1", "text20=1",
+                       "text19=2", "text18=2", "Text21=1 finished", "Text21=1 typed", "Text22=0 typed", "shows"};
 }
 
 void TestMultiplyLogic::longWalk() {
@@ -263,7 +270,7 @@ void TestMultiplyLogic::longWalk() {
     QFETCH(QStringList, moves);
     LongMultiplication m(digits);
     m.ask(question(multiplicand, multiplier));
-    work(m, moves, [&m](const QString& box) { QCOMPARE(m.view().phase, phaseFor(box)); });
+    work(m, moves, true);
 }
 
 void TestMultiplyLogic::shortView_data() {
@@ -353,22 +360,22 @@ void TestMultiplyLogic::longView() {
     m.ask(question(multiplicand, multiplier));
     work(m, moves);
     const LongView v = m.view();
-    QCOMPARE(QString::fromUtf8(v.step.active.name), active);
-    QCOMPARE(names(v.step.shown), shown);
+    QCOMPARE(QString::fromUtf8(v.active.name), active);
+    QCOMPARE(names(v.shown), shown);
     QCOMPARE(v.phase, phaseFor(active));
 }
 
 void TestMultiplyLogic::nothingIsAskedOutsideTheSteps() {
     // Before the first question of a visit.
     QVERIFY(!ShortMultiplication(ShortDigits::ThreeDigits).view().active);
-    QVERIFY(!LongMultiplication(LongDigits::ThreeDigits).view().step.active);
+    QVERIFY(!LongMultiplication(LongDigits::ThreeDigits).view().active);
     // There is no short step 7, no long step 11 and no half step after the units.
     using namespace t32step;
     const MulQuestion q = question(999, 99);
     QVERIFY(!carryStepView(7, true, true).active);
-    QVERIFY(!t22StepView(question(42, 77), T22Entries{}, 11).step.active);
-    QVERIFY(!t32StepView(q, T32Entries{}, of(11)).step.active);
-    QVERIFY(!t32StepView(q, T32Entries{}, halfAfter(1)).step.active);
+    QVERIFY(!t22StepView(question(42, 77), T22Entries{}, 11).active);
+    QVERIFY(!t32StepView(q, T32Entries{}, of(11)).active);
+    QVERIFY(!t32StepView(q, T32Entries{}, halfAfter(1)).active);
     T32Entries marked{};
     QCOMPARE(markT32Step(q, marked, of(11)), StepMark::wrong());
 }
@@ -389,7 +396,7 @@ void TestMultiplyLogic::aNewQuestionStartsClean() {
     QCOMPARE(l.step(), t32step::of(1));
     QCOMPARE(std::get<T32Entries>(l.entries()).Text30, std::int16_t(0));
     work(l, {"Text11=1", "Text12=1", "Text13=1"});
-    QCOMPARE(names(l.view().step.shown), (QStringList{"Text11", "Text12", "Text13"}));
+    QCOMPARE(names(l.view().shown), (QStringList{"Text11", "Text12", "Text13"}));
 }
 
 void TestMultiplyLogic::aCopyWorksOnByItself() {
@@ -401,7 +408,7 @@ void TestMultiplyLogic::aCopyWorksOnByItself() {
     // The original keeps its own entries and step.
     QCOMPARE(std::get<T32Entries>(m.entries()).Text30, std::int16_t(0));
     work(m, {"Text30=8", "Text13=9", "Text28=8", "text10=0"});
-    QCOMPARE(names(copy.view().step.shown), (QStringList{"Text11", "Text15", "Text12", "Text30", "Text13", "Text28"}));
+    QCOMPARE(names(copy.view().shown), (QStringList{"Text11", "Text15", "Text12", "Text30", "Text13", "Text28"}));
 
     ShortMultiplication s(ShortDigits::TwoDigits);
     s.ask(question(99, 9));

@@ -27,6 +27,7 @@
 // its idle colour.
 
 #include "common/praise.h"
+#include "frames/stepboxes.h"
 #include "fixture.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ struct StepWalk {
     QStringList boxes = {};                // every answer box, as moves name them
     ui::Colour idle = 0;                 // the boxes at rest
     QHash<QString, ui::Colour> ownIdle = {};  // boxes that rest in a colour of their own
-    ui::Colour lit = 0x00FFFF;           // the open box
+    ui::Colour lit = quillory::litColour;  // the open box
     QHash<QString, ui::Colour> ownLit = {};
     bool hiddenUntilAsked = false;       // a box is hidden until its step first comes
     bool nextTakesFocus = true;

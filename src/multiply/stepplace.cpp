@@ -1,4 +1,4 @@
-#include "multiply/stepkey.h"
+#include "multiply/stepplace.h"
 
 namespace quillory {
 

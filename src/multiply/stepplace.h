@@ -1,10 +1,9 @@
 #pragma once
-// What the multiplication machines share about one key in an answer box:
-// where the question stands once a step is marked (the key rule and the table
-// that names each box's entry are common/stepentry.h).
+// Where a multiplication machine's question stands once a step is marked (the
+// key rule and the table that names each box's entry are common/stepview.h).
 
-#include "common/stepentry.h"
-#include "common/stepmark.h"
+#include "common/stepview.h"
+#include "multiply/stepmark.h"
 
 namespace quillory {
 

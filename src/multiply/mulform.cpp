@@ -1,0 +1,58 @@
+#include "multiply/mulform.h"
+
+#include "frames/platformdraws.h"
+
+namespace quillory {
+
+using namespace ui;
+
+namespace {
+
+// The labels of the question's digits: the long forms have the multiplier's tens.
+mulscreen::OperandLabels operandsOf(ShortMultiplication::Multiplicand m) {
+    const bool three = m == ShortMultiplication::Multiplicand::ThreeDigits;
+    return {three ? "text1" : nullptr, "text3", "Text5", nullptr, "text2"};
+}
+mulscreen::OperandLabels operandsOf(LongMultiplication::Multiplicand m) {
+    const bool three = m == LongMultiplication::Multiplicand::ThreeDigits;
+    return {three ? "text27" : nullptr, "text3", "Text5", "text26", "text2"};
+}
+
+MulQuestion draw(ShortMultiplication::Multiplicand m, DrawSource& draws) {
+    return m == ShortMultiplication::Multiplicand::ThreeDigits ? drawTimes(draws) : drawTimes2(draws);
+}
+MulQuestion draw(LongMultiplication::Multiplicand m, DrawSource& draws) {
+    return m == LongMultiplication::Multiplicand::ThreeDigits ? drawT32(draws) : drawT22(draws);
+}
+
+}  // namespace
+
+template <class Machine>
+MulForm<Machine>::MulForm(const char* name, const Go& go, Multiplicand multiplicand)
+    : GoFrame(name, go), operands_(operandsOf(multiplicand)),
+      steps_(*this, Machine(multiplicand), {.idle = mulscreen::pink}, {.show = [this](const auto& view) {
+          // The long forms' views say which digits are multiplied.
+          if constexpr (requires { view.phase; }) mulscreen::highlight(*this, operands_, view.phase);
+      }}) {}
+
+template <class Machine>
+void MulForm<Machine>::wire() {
+    GoFrame::wire();
+    // Shown again, the form asks no step until Start: nothing acts on the question of an earlier visit.
+    steps_.wire();
+}
+
+template <class Machine>
+void MulForm<Machine>::newquestion() {
+    ask(draw(steps_.machine().multiplicand(), platformDraws()));
+}
+
+template <class Machine>
+void MulForm<Machine>::ask(const MulQuestion& q) {
+    steps_.ask(q, [this, &q] { mulscreen::showDigits(*this, operands_, q); });
+}
+
+template class MulForm<ShortMultiplication>;
+template class MulForm<LongMultiplication>;
+
+}  // namespace quillory
