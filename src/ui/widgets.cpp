@@ -83,6 +83,24 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
     return font;
 }
 
+const QIcon& programIcon() {
+    // Drawn at the sizes window managers ask for, so that no image plugin is needed.
+    static const QIcon* icon = [] {  // kept to the very end of the run
+        auto* made = new QIcon;
+        QSvgRenderer& drawing = svg(QStringLiteral(":/quillory.svg"));
+        for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            drawing.render(&painter);
+            painter.end();
+            made->addPixmap(pixmap);
+        }
+        return made;
+    }();
+    return *icon;
+}
+
 namespace {
 // Where a line's end falls in pixels. The old toolkit's lines fill whole
 // pixels, so an odd-width pen is centred on a pixel and an even one on a pixel
@@ -97,6 +115,7 @@ FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr), form_(form), picture_(design.picture),
       pictureSize_(px(design.pictureWidth), px(design.pictureHeight)) {
     setWindowTitle(design.caption);
+    setWindowIcon(programIcon());
     setFixedSize(px(design.clientWidth), px(design.clientHeight));
     move(px(design.left), px(design.top));
     QPalette pal = palette();
