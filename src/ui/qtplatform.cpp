@@ -24,6 +24,10 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace quillory::ui {
 
 QtPlatform::QtPlatform() : state_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
@@ -46,11 +50,55 @@ struct HeldMessage {
 std::vector<HeldMessage>* held = nullptr;
 QByteArray unreachable;
 
+// The libraries under Qt's platform plugins write some complaints straight to
+// the error stream, past Qt's messages (libwayland when the session gives no
+// runtime folder): the stream itself is held back in a file meanwhile.
+std::FILE* heldStream = nullptr;
+int errorStream = -1;  // the error stream while it is held back
+
+void holdErrorStream() {
+#if defined(Q_OS_UNIX)
+    heldStream = std::tmpfile();
+    if (!heldStream) return;  // nowhere to hold it: shown as it comes
+    std::fflush(stderr);
+    errorStream = dup(STDERR_FILENO);
+    if (errorStream < 0 || dup2(fileno(heldStream), STDERR_FILENO) < 0) {
+        if (errorStream >= 0) close(errorStream);
+        errorStream = -1;
+        std::fclose(heldStream);
+        heldStream = nullptr;
+    }
+#endif
+}
+
+// Gives the error stream back, showing on it what was held when `show`.
+void releaseErrorStream(bool show) {
+#if defined(Q_OS_UNIX)
+    if (errorStream < 0) return;
+    std::fflush(stderr);
+    dup2(errorStream, STDERR_FILENO);
+    close(errorStream);
+    errorStream = -1;
+    if (show) {
+        std::rewind(heldStream);
+        char text[4096];
+        for (std::size_t size; (size = std::fread(text, 1, sizeof text, heldStream)) > 0;)
+            std::fwrite(text, 1, size, stderr);
+        std::fflush(stderr);
+    }
+    std::fclose(heldStream);
+    heldStream = nullptr;
+#else
+    (void)show;
+#endif
+}
+
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     // Qt ends the program when no platform could be started: one line of our
     // own instead of its advice about plugins, and an ordinary failure rather
     // than an abort.
     if (type == QtFatalMsg) {
+        releaseErrorStream(false);
         std::fputs(unreachable.constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
@@ -102,7 +150,9 @@ std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
     std::vector<HeldMessage> messages;
     held = &messages;
     const QtMessageHandler previous = qInstallMessageHandler(holdWhileConnecting);
+    holdErrorStream();
     auto app = std::make_unique<QApplication>(argc, argv);
+    releaseErrorStream(true);
     qInstallMessageHandler(previous);
     held = nullptr;
     for (const HeldMessage& m : messages)
