@@ -42,12 +42,14 @@ fail() {
 
 # The Wayland platform plugin lets the trainer start in a Wayland session that
 # offers no X server; where both are offered it still prefers X
-# (openDesktop in src/ui/qtplatform.cpp). The locales give the tests a
-# decimal-comma locale to run under.
+# (openDesktop in src/ui/qtplatform.cpp).
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland fonts-comic-neue fonts-liberation
-          fonts-dejavu-core desktop-file-utils locales)
-# A decimal-comma UTF-8 locale the tests rely on, made only for them: starting
-# the trainer changes nothing in the machine's locales.
+          fonts-dejavu-core desktop-file-utils)
+# The tests also need a locale with a decimal comma, to prove that numbers
+# read and print the same whatever the machine's locale: de_DE.UTF-8, made
+# only for them, so starting the trainer changes nothing in the machine's
+# locales.
+[ "$what" = run ] || packages+=(locales)
 commalocale=de_DE.UTF-8
 
 sudo=()

@@ -15,7 +15,7 @@ const QString choose = QStringLiteral("Choose a number from the left, followed b
 
 FormDesign fourinarow::design() const {
     const FontStyle big = font("Comic Sans MS", 24);
-    return formDesign("Four in a row").at(0, 735).client(11880, 8490).back(0xFFC0C0)
+    return formDesign("Four in a row").at(0, 735).client(11880, 8595).back(0xFFC0C0)
         .with({
             button("Command1").text("Start").at(120, 120, 1695, 975).font("Comic Sans MS", 18, bold),
             button("exit").text("Exit").at(120, 1320, 1695, 975).font("Comic Sans MS", 18, bold),

@@ -21,7 +21,7 @@ Side sideOf(int player) { return player == 1 ? Side::Red : Side::Green; }
 FormDesign twoplayerfourinarow::design() const {
     const FontStyle nameFont = font("Comic Sans MS", 18, bold);
     const FontStyle gamesFont = font("Comic Sans MS", 24);
-    return formDesign("Four in a row").at(0, 735).client(11880, 8490).back(0xFF8080)
+    return formDesign("Four in a row").at(0, 735).client(11880, 8595).back(0xFF8080)
         .with({
             button("Command1").text("Start").at(600, 120, 1695, 855).font("Comic Sans MS", 18, bold),
             button("exit").text("Exit").at(2640, 120, 1695, 855).font("Comic Sans MS", 18, bold),

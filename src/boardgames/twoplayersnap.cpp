@@ -29,7 +29,7 @@ FormDesign twoplayersnap::design() const {
     for (int i = 0; i < snap::cards; ++i)
         piles.push_back(shape("cardfront").idx(i).shaped(ShapeKind::RoundedRectangle).at(8160, 3000, 3615, 2535)
                             .fill(0xFFFFFF));
-    return formDesign("snap").at(0, 735).client(11880, 8490).back(0x00C000)
+    return formDesign("snap").at(0, 735).client(11880, 8595).back(0x00C000)
         .with({
             // The SNAP keys go to this box, hidden under START.
             textBox("controller").at(2040, 600, 495, 375),

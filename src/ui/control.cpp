@@ -472,9 +472,9 @@ void Control::setFocus() {
 
 bool Control::hasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
 
-// Closing or hiding the control that has the focus leaves the focus with nothing,
-// as the old toolkit did, instead of handing it on down the tab order: a stray
-// Enter must not land on whatever button comes next (an exercise's Exit).
+// Closing or hiding the control that has the focus leaves the focus with
+// nothing instead of handing it on down the tab order: a stray Enter must not
+// land on whatever button comes next (an exercise's Exit).
 void Control::dropFocus() {
     if (hasFocus()) widget_->clearFocus();
 }

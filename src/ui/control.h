@@ -90,7 +90,9 @@ public:
 
     void setPicture(const QString& resource);
 
-    // Gives the focus to the control, as the old toolkit's SetFocus did.
+    // Gives the focus to the control; one that cannot take it (a label,
+    // picture, shape, line or timer, or any control hidden or disabled) leaves
+    // the focus where it is.
     void setFocus();
     bool hasFocus() const;
     bool canTakeFocus() const;

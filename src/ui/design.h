@@ -11,9 +11,10 @@
 
 namespace quillory::ui {
 
-// Colours are 0xBBGGRR. The system colours use the high bit, as the old toolkit did.
+// Colours are 0xBBGGRR. A system colour has the high bit set, which no plain
+// colour has, and its number in the low bits.
 using Colour = std::uint32_t;
-inline constexpr Colour noColour = 0xFFFFFFFFu;  // keep the toolkit's default
+inline constexpr Colour noColour = 0xFFFFFFFFu;  // the widget keeps its own default colour
 inline constexpr Colour sysWindow = 0x80000005u;
 inline constexpr Colour sysWindowText = 0x80000008u;
 inline constexpr Colour sysButtonFace = 0x8000000Fu;

@@ -41,7 +41,8 @@ void Form::Load() {
     auto* window = new FormWindow(*this, d);
     state_->window = window;
     // Shapes and lines lie below labels and pictures, which lie below the rest,
-    // as the old toolkit drew its lightweight controls on the form itself.
+    // whatever order the design lists them in: a shape, a caption or a picture
+    // never covers a box or a button.
     auto layer = [](ControlKind k) {
         switch (k) {
         case ControlKind::Shape:

@@ -102,9 +102,10 @@ const QIcon& programIcon() {
 }
 
 namespace {
-// Where a line's end falls in pixels. The old toolkit's lines fill whole
-// pixels, so an odd-width pen is centred on a pixel and an even one on a pixel
-// edge; otherwise a one-pixel line would smear over two rows at half strength.
+// Where a line's end falls in pixels. A line fills whole pixels (a one-pixel
+// line is one crisp row or column), so an odd-width pen is centred on a pixel
+// and an even one on a pixel edge; otherwise a one-pixel line would smear over
+// two rows at half strength.
 QPointF lineEnd(int xTwips, int yTwips, int width) {
     auto snap = [width](int t) { return width % 2 ? std::floor(t / 15.0) + 0.5 : std::round(t / 15.0); };
     return {snap(xTwips), snap(yTwips)};

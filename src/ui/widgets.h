@@ -96,7 +96,7 @@ protected:
 };
 
 // A command button whose caption wraps at blanks onto further lines when it is
-// wider than the button, as the old toolkit's buttons did.
+// wider than the button, so a long caption is read whole.
 class ButtonWidget : public QPushButton {
     Q_OBJECT
 public:

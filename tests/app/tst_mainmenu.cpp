@@ -2,10 +2,8 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
-#include "ui/fonts.h"
 #include "ui/preparedpicture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -34,7 +32,6 @@ private Q_SLOTS:
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
     void everyWindowCarriesTheProgramsIcon();
-    void screenshots();
 
 private:
     mainmenu& openMenu() {
@@ -282,18 +279,6 @@ void TestMainMenu::everyWindowCarriesTheProgramsIcon() {
     carriesOurs(menu);
     test::click(menu.c("Command3"));
     carriesOurs(*FormRuntime::get().form(QStringLiteral("Filesystem")));
-}
-
-void TestMainMenu::screenshots() {
-    // QUILLORY_SCREENS=<folder> saves the title screen and the menu.
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screens");
-    QDir().mkpath(folder);
-    installFontSubstitutions();
-    startTrainer();
-    QVERIFY(form<cover>().image().save(QDir(folder).filePath(QStringLiteral("cover.png"))));
-    test::click(form<cover>().c("Command1"));
-    QVERIFY(form<mainmenu>().image().save(QDir(folder).filePath(QStringLiteral("mainmenu.png"))));
 }
 
 QTEST_MAIN(TestMainMenu)

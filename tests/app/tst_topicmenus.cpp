@@ -5,9 +5,7 @@
 #include "app/pairmenu.h"
 #include "app/submenu.h"
 #include "fixture.h"
-#include "ui/fonts.h"
 
-#include <QDir>
 #include <QSet>
 
 using namespace quillory;
@@ -85,7 +83,6 @@ private Q_SLOTS:
     void paintedBackgroundsComeBackAfterTheBoard();
     void thePuzzlesHeadingCannotBeTypedInto();
     void everyControlOfADesignHasItsOwnName();
-    void screenshots();
 
 private:
     Form& show(const QString& name) {
@@ -388,19 +385,6 @@ void TestTopicMenus::everyControlOfADesignHasItsOwnName() {
             QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), key)));
             seen.insert(key);
         }
-    }
-}
-
-void TestTopicMenus::screenshots() {
-    // QUILLORY_SCREENS=<folder> saves each menu as it first appears.
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the menus");
-    QDir().mkpath(folder);
-    installFontSubstitutions();
-    for (const char* name : {"addmenu", "submenu", "mulmenu", "divmenu", "pairmenu"}) {
-        Form& m = show(QString::fromUtf8(name));
-        QVERIFY(m.image().save(QDir(folder).filePath(QString::fromUtf8(name) + QStringLiteral(".png"))));
-        m.Unload();
     }
 }
 

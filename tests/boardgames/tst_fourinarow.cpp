@@ -2,8 +2,6 @@
 #include "boardgames/fourinarow.h"
 #include "fourplay.h"
 
-#include <QDir>
-
 using namespace quillory;
 using namespace quillory::ui;
 using namespace quillory::test;
@@ -11,7 +9,6 @@ using namespace quillory::fourcolour;
 
 namespace {
 
-const QString sixty = QStringLiteral("You are allowed 60 seconds for each turn.");
 const QString wrong = QStringLiteral("That is not correct! Your turn is passed to the computer.");
 const QString outOfTime = QStringLiteral("You ran out of time. Your turn passes to the computer.");
 const QString pupilWon = QStringLiteral("Well done, you have won! Do you want to try the next level?");
@@ -46,36 +43,14 @@ private Q_SLOTS:
     void exitWhileThinking_data();
     void exitWhileThinking();
     void sameNumberTwiceEitherCellAccepted();
-    void screenshot();
 
 private:
-    fourinarow& start();
-    void claim(fourinarow& f, int cell);
-    void think(fourinarow& f) {
-        for (int tick = 0; tick < 4; ++tick) f.c("Timer1").fireTimer();
-    }
     void passTurn(fourinarow& f) {
         pickNumbers(f, 4, 4);
         click(f.c("pass"));
         think(f);
     }
 };
-
-fourinarow& TestFourInARow::start() {
-    addmenu& menu = form<addmenu>();
-    menu.Show();
-    click(menu.c("fourinrow"));
-    fourinarow& f = form<fourinarow>();
-    platform().answerOk(sixty);
-    click(f.c("Command1"));
-    f.deal(knownNumbers());
-    return f;
-}
-
-void TestFourInARow::claim(fourinarow& f, int cell) {
-    pickNumbers(f, cell % 100, cell / 100);
-    click(f.c("Label1", cell));
-}
 
 void TestFourInARow::openedFromTheAdditionMenu() {
     addmenu& menu = form<addmenu>();
@@ -108,7 +83,7 @@ void TestFourInARow::openedFromTheAdditionMenu() {
 }
 
 void TestFourInARow::rightSumEarnsTheCellThenTheComputerMoves() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     click(f.c("xvalue", 5));
     QCOMPARE(f.c("xvalue", 5).backColour(), leftPicked);
     QVERIFY(allEnabled(f, "xvalue", false) && allEnabled(f, "expression", true));
@@ -147,7 +122,7 @@ void TestFourInARow::rightSumEarnsTheCellThenTheComputerMoves() {
 }
 
 void TestFourInARow::wrongSumLosesTheMove() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     pickNumbers(f, 4, 4);  // 1 + 10
     platform().answerOk(wrong);
     click(f.c("Label1", 405));  // shows 12
@@ -165,7 +140,7 @@ void TestFourInARow::wrongSumLosesTheMove() {
 }
 
 void TestFourInARow::takenCellIsIgnored() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     claim(f, 404);
     think(f);
     const int computer = four::cellIndex(f.lastMove().row, f.lastMove().col);
@@ -180,7 +155,7 @@ void TestFourInARow::takenCellIsIgnored() {
 }
 
 void TestFourInARow::turnClockRunsOutInStepTwo() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     click(f.c("xvalue", 4));
     for (int tick = 0; tick < 59; ++tick) f.c("Timer2").fireTimer();
     QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
@@ -199,7 +174,7 @@ void TestFourInARow::turnClockRunsOutInStepTwo() {
 }
 
 void TestFourInARow::passStopsTheClockAndTheComputerMovesOnce() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     for (int tick = 0; tick < 59; ++tick) f.c("Timer2").fireTimer();
     pickNumbers(f, 4, 4);
     click(f.c("pass"));
@@ -217,7 +192,7 @@ void TestFourInARow::passStopsTheClockAndTheComputerMovesOnce() {
 void TestFourInARow::pupilWinsAndGoesUpALevel() {
     // A level loaded from a pupil file is neither offered nor changed.
     Module1.levelfourinarow = CellValue::int16(3);
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
     platform().answer(vbYes, pupilWon);
     platform().answerOk(sixty);
@@ -238,7 +213,7 @@ void TestFourInARow::pupilWinsAndGoesUpALevel() {
 }
 
 void TestFourInARow::pupilWinsAndLeaves() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     platform().answer(vbNo, pupilWon);
     for (int cell : winning) {
         claim(f, cell);
@@ -254,7 +229,7 @@ void TestFourInARow::pupilWinsAndLeaves() {
 }
 
 void TestFourInARow::computerWinsYesAndNo() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     platform().answer(vbYes, computerWon);
     platform().answerOk(sixty);
     for (int turn = 0; turn < 10 && platform().shown.size() < 3; ++turn) passTurn(f);
@@ -272,7 +247,7 @@ void TestFourInARow::computerWinsYesAndNo() {
 }
 
 void TestFourInARow::drawnGame() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     platform().answer(vbYes, drawn);
     platform().answerOk(sixty);
     for (int cell : drawing) {
@@ -286,7 +261,7 @@ void TestFourInARow::drawnGame() {
 }
 
 void TestFourInARow::computersWinningLastCellIsNoDraw() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     platform().answer(vbNo, computerWon);  // and no draw question before or after it
     for (int cell : lastCellToTheComputer) {
         QVERIFY2(f.loaded() && f.board().isFree(cell / 100, cell % 100), qPrintable(QString::number(cell)));
@@ -308,7 +283,7 @@ void TestFourInARow::exitWhileThinking_data() {
 
 void TestFourInARow::exitWhileThinking() {
     QFETCH(bool, closeButton);
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     claim(f, 404);
     f.c("Timer1").fireTimer();
     if (closeButton) f.window()->close();
@@ -317,7 +292,7 @@ void TestFourInARow::exitWhileThinking() {
     QVERIFY(form<addmenu>().isVisible());
 
     // The tick already counted stays: the next visit's first thinking takes three.
-    fourinarow& again = start();
+    fourinarow& again = startAgainstComputer(platform());
     QCOMPARE(again.moves(), 0);
     claim(again, 505);
     for (int tick = 0; tick < 3; ++tick) again.c("Timer1").fireTimer();
@@ -326,7 +301,7 @@ void TestFourInARow::exitWhileThinking() {
 }
 
 void TestFourInARow::sameNumberTwiceEitherCellAccepted() {
-    fourinarow& f = start();
+    fourinarow& f = startAgainstComputer(platform());
     four::Numbers twice = knownNumbers();
     twice.right[1] = 10;  // rows 4 and 5 show the same numbers
     for (int c = 0; c < 6; ++c) twice.cell[1][c] = twice.cell[0][c];
@@ -335,18 +310,6 @@ void TestFourInARow::sameNumberTwiceEitherCellAccepted() {
     click(f.c("Label1", 504));
     QCOMPARE(f.c("Label1", 504).backColour(), red);
     QCOMPARE(f.moves(), 1);
-}
-
-void TestFourInARow::screenshot() {
-    fourinarow& f = start();
-    for (int cell : {505, 809, 804}) {
-        claim(f, cell);
-        think(f);
-    }
-    pickNumbers(f, 6, 5);
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(f.image().save(QDir(folder).filePath(QStringLiteral("fourinarow.png"))));
 }
 
 QTEST_MAIN(TestFourInARow)

@@ -2,7 +2,6 @@
 #include "boardgames/twoplayerfourinarow.h"
 #include "fourplay.h"
 
-#include <QDir>
 #include <algorithm>
 
 using namespace quillory;
@@ -42,35 +41,10 @@ private Q_SLOTS:
     void drawnGameYes();
     void exitAndReopenStartsAfresh_data();
     void exitAndReopenStartsAfresh();
-    void screenshot();
 
 private:
-    twoplayerfourinarow& open(int button = 0);
-    twoplayerfourinarow& named(const QString& one = ann, const QString& two = bob);
-    void claim(twoplayerfourinarow& f, int cell) {
-        pickNumbers(f, cell % 100, cell / 100);
-        click(f.c("Label1", cell));
-    }
+    twoplayerfourinarow& named(const QString& one = ann, const QString& two = bob) { return namedPairGame(one, two); }
 };
-
-twoplayerfourinarow& TestTwoPlayerFourInARow::open(int button) {
-    pairmenu& menu = form<pairmenu>();
-    menu.Show();
-    click(menu.c("fourinrow", button));
-    twoplayerfourinarow& f = form<twoplayerfourinarow>();
-    click(f.c("Command1"));
-    return f;
-}
-
-twoplayerfourinarow& TestTwoPlayerFourInARow::named(const QString& one, const QString& two) {
-    twoplayerfourinarow& f = open();
-    f.deal(knownNumbers());
-    typeInto(f.c("player1"), one);
-    pressEnter(f.c("player1"));
-    typeInto(f.c("player2"), two);
-    pressEnter(f.c("player2"));
-    return f;
-}
 
 void TestTwoPlayerFourInARow::eachMenuButtonPlaysItsKind_data() {
     QTest::addColumn<int>("level");   // the LEVEL option clicked first, -1 for none
@@ -117,7 +91,7 @@ void TestTwoPlayerFourInARow::eachMenuButtonPlaysItsKind() {
 }
 
 void TestTwoPlayerFourInARow::names() {
-    twoplayerfourinarow& f = open();
+    twoplayerfourinarow& f = openPairGame();
     QCOMPARE(f.c("Text1").text(), QStringLiteral("Player 1, please enter your name."));
     QVERIFY(f.c("player1").hasFocus());
     QVERIFY(!f.c("player2").enabled());
@@ -279,15 +253,6 @@ void TestTwoPlayerFourInARow::exitAndReopenStartsAfresh() {
     QCOMPARE(f.c("p1").caption(), QString());
     click(f.c("Command1"));
     QCOMPARE(f.c("Text1").text(), QStringLiteral("Player 1, please enter your name."));
-}
-
-void TestTwoPlayerFourInARow::screenshot() {
-    twoplayerfourinarow& f = named(QStringLiteral("Ann"), QStringLiteral("Bob"));
-    for (int cell : {505, 506, 606, 405, 707}) claim(f, cell);
-    pickNumbers(f, 6, 5);
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(f.image().save(QDir(folder).filePath(QStringLiteral("twoplayerfourinarow.png"))));
 }
 
 QTEST_MAIN(TestTwoPlayerFourInARow)

@@ -1,9 +1,7 @@
 #include "app/pairmenu.h"
 #include "boardgames/twoplayersnap.h"
-#include "fixture.h"
+#include "snapplay.h"
 #include "ui/widgets.h"
-
-#include <QDir>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -11,22 +9,7 @@ using namespace quillory::test;
 
 namespace {
 
-const QString firstToFive = QStringLiteral("First to get 5 points wins.");
 const QString allDealt = QStringLiteral("All the cards have been dealt. Shuffle and deal again.");
-
-// The 60 swaps of a shuffle: those given, then position 0 with itself.
-void scriptShuffle(ScriptedPlatform& p, const QList<QPair<int, int>>& swaps = {}) {
-    for (int k = 0; k < 60; ++k) {
-        const QPair<int, int> s = k < swaps.size() ? swaps[k] : qMakePair(0, 0);
-        p.draws({(s.first + 0.5) / 48, (s.second + 0.5) / 48});
-    }
-}
-
-void ticks(twoplayersnap& f, int n) {
-    for (int i = 0; i < n; ++i) f.c("Timer1").fireTimer();
-}
-
-void press(twoplayersnap& f, const QString& key) { QTest::keyClicks(f.c("controller").widget(), key); }
 
 bool pairOnShow(const twoplayersnap& f) { return snap::isPair(f.cardnumber[0], f.cardnumber[1]); }
 
@@ -44,30 +27,15 @@ private Q_SLOTS:
     void deckUsedUpIsShuffledAgain();
     void exitDuringPlay_data();
     void exitDuringPlay();
-    void screenshot();
 
 private:
     // Opened from the menu's snap button, named, and dealt from a deck
     // shuffled by the swaps given.
     twoplayersnap& play(int button, const QString& one = QStringLiteral("Ann"), const QString& two = QStringLiteral("Bob"),
-                        const QList<QPair<int, int>>& swaps = {});
+                        const QList<QPair<int, int>>& swaps = {}) {
+        return playSnap(platform(), button, one, two, swaps);
+    }
 };
-
-twoplayersnap& TestTwoPlayerSnap::play(int button, const QString& one, const QString& two,
-                                       const QList<QPair<int, int>>& swaps) {
-    pairmenu& menu = form<pairmenu>();
-    menu.Show();
-    click(menu.c("snap", button));
-    twoplayersnap& f = form<twoplayersnap>();
-    click(f.c("start"));
-    typeInto(f.c("player1"), one);
-    pressEnter(f.c("player1"));
-    typeInto(f.c("player2"), two);
-    scriptShuffle(platform(), swaps);
-    platform().answerOk(firstToFive);
-    pressEnter(f.c("player2"));
-    return f;
-}
 
 void TestTwoPlayerSnap::eachMenuButtonPlaysItsLevel_data() {
     QTest::addColumn<int>("button");
@@ -261,16 +229,6 @@ void TestTwoPlayerSnap::exitDuringPlay() {
     click(form<pairmenu>().c("snap", 0));
     QVERIFY(f.c("start").enabled());
     QCOMPARE(f.c("player1label").caption(), QString());
-}
-
-void TestTwoPlayerSnap::screenshot() {
-    twoplayersnap& f = play(1, QStringLiteral("Ann"), QStringLiteral("Bob"), {{1, 4}, {7, 20}, {13, 30}});
-    ticks(f, 90 * 5 + 40);
-    press(f, QStringLiteral("l"));
-    ticks(f, 20);
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(f.image().save(QDir(folder).filePath(QStringLiteral("twoplayersnap.png"))));
 }
 
 QTEST_MAIN(TestTwoPlayerSnap)

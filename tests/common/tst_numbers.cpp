@@ -2,7 +2,9 @@
 #include "common/cellvalue.h"
 #include "common/numbers.h"
 
+#include <QProcess>
 #include <QTest>
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -85,17 +87,36 @@ void TestNumbers::plaintextAndNumtext() {
     QCOMPARE(numtext(value), message);
 }
 
+namespace {
+bool useLocaleWithComma(const QByteArray& name) {
+    return !name.isEmpty() && std::setlocale(LC_NUMERIC, name.constData()) &&
+           std::localeconv()->decimal_point == std::string(",");
+}
+
+// Sets LC_NUMERIC to a locale that writes a decimal comma: de_DE.UTF-8, which
+// the set-up generates, else the first such locale `locale -a` lists.
+bool useCommaLocale() {
+    if (useLocaleWithComma("de_DE.UTF-8")) return true;
+    QProcess list;
+    list.start(QStringLiteral("locale"), {QStringLiteral("-a")});
+    if (!list.waitForFinished()) return false;
+    QList<QByteArray> names = list.readAllStandardOutput().split('\n');
+    std::sort(names.begin(), names.end());
+    return std::any_of(names.begin(), names.end(), useLocaleWithComma);
+}
+}  // namespace
+
 // With LANG=de_DE the C library reads "0.7" as 0 and writes 0,3: the
-// conversions must give the same on every pupil's machine.
+// conversions must give the same on every pupil's machine. CI must prove it,
+// so there a missing locale fails the test.
 void TestNumbers::conversionsIgnoreTheMachineLocale() {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "nl_NL.utf8"})
-        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point == std::string(",")) {
-            comma = true;
-            break;
-        }
-    if (!comma) QSKIP("no locale with a decimal comma on this machine");
+    if (!useCommaLocale()) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        if (qEnvironmentVariable("CI") == u"true")
+            QFAIL("no locale with a decimal comma: generate de_DE.UTF-8 (bash scripts/quillory.sh test does)");
+        QSKIP("no locale with a decimal comma: generate de_DE.UTF-8 (bash scripts/quillory.sh test does)");
+    }
     const double read = numval(QStringLiteral("0.7"));
     const QString written = plaintext(0.3) + u'|' + numtext(1234.5) + u'|' + plaintext(1e20);
     std::setlocale(LC_NUMERIC, before.c_str());

@@ -3,10 +3,14 @@
 // the board while the swing ticks, dropped where the scatter brings it to the
 // point wanted, and the new remaining score typed into the thrower's box.
 
+#include "app/submenu.h"
 #include "darts/board.h"
+#include "darts/darts.h"
 #include "fixture.h"
 
 #include <QPointF>
+#include <array>
+#include <vector>
 
 namespace quillory::test {
 
@@ -33,6 +37,33 @@ void throwDart(ScriptedPlatform& platform, ui::Form& form, int index, QPointF at
 inline void typeScore(ui::Control& box, const QString& text) {
     typeInto(box, text);
     pressEnter(box);
+}
+
+// The tournament opened from its button on the subtraction menu.
+inline darts& openTournament() {
+    ui::form<submenu>().Show();
+    click(ui::form<submenu>().c("Command9"));
+    darts& f = ui::form<darts>();
+    if (!f.loaded() || ui::FormRuntime::get().activeForm() != &f) qFatal("Darts did not open the tournament");
+    return f;
+}
+
+// The computer's draws for its turn: error, then the two directions, a dart each.
+using ComputerDraws = std::vector<std::array<double, 3>>;
+// The computer throws without error: each dart lands on its aim.
+inline const ComputerDraws onTarget{{0, 0.2, 0.2}, {0, 0.2, 0.2}, {0, 0.2, 0.2}};
+
+inline void queueComputer(ScriptedPlatform& p, const ComputerDraws& draws) {
+    for (const auto& d : draws) p.draws({d[0], d[1], d[2]});
+}
+
+// One pupil dart of the tournament at `at`, its new remaining score typed; the
+// computer's draws queued behind the dart's own, for the turn the Enter may hand over.
+inline void pupilDart(ScriptedPlatform& p, darts& f, int index, QPointF at, const QString& typed,
+                      const ComputerDraws& computer = {}) {
+    throwDart(p, f, index, at, 0, dartplay::tournamentScatter);
+    queueComputer(p, computer);
+    typeScore(f.c("newtarget"), typed);
 }
 
 }  // namespace quillory::test

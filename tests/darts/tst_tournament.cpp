@@ -7,7 +7,6 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMouseEvent>
 #include <array>
 #include <vector>
@@ -15,6 +14,11 @@
 
 using namespace quillory;
 using namespace quillory::ui;
+using test::ComputerDraws;
+using test::onTarget;
+using test::openTournament;
+using test::pupilDart;
+using test::queueComputer;
 using test::throwDart;
 using test::typeScore;
 
@@ -25,14 +29,6 @@ constexpr double pauseSeconds = 0.864;
 const QString wellDone = QStringLiteral("Well done. You have won a place in the next round!!");
 const QString computerBust = QStringLiteral("The computer has bust !!. The darts will not count.");
 
-darts& openFromMenu() {
-    form<submenu>().Show();
-    test::click(form<submenu>().c("Command9"));
-    darts& f = form<darts>();
-    if (!f.loaded() || FormRuntime::get().activeForm() != &f) qFatal("Darts did not open the tournament");
-    return f;
-}
-
 // The computer's pauses since `before` of them, each of 0.864 seconds.
 int pausesSince(const test::ScriptedPlatform& p, qsizetype before) {
     for (qsizetype i = before; i < p.pauses.size(); ++i)
@@ -40,28 +36,10 @@ int pausesSince(const test::ScriptedPlatform& p, qsizetype before) {
     return int(p.pauses.size() - before);
 }
 
-// The computer's draws for its turn: error, then the two directions, a dart each.
-using ComputerDraws = std::vector<std::array<double, 3>>;
-// The computer throws without error: each dart lands on its aim.
-const ComputerDraws onTarget{{0, 0.2, 0.2}, {0, 0.2, 0.2}, {0, 0.2, 0.2}};
-
-void queue(test::ScriptedPlatform& p, const ComputerDraws& draws) {
-    for (const auto& d : draws) p.draws({d[0], d[1], d[2]});
-}
-
-// One pupil dart at `at`, its new remaining score typed; the computer's draws
-// queued behind the dart's own, for the turn the Enter may hand over.
-void pupilDart(test::ScriptedPlatform& p, darts& f, int index, QPointF at, const QString& typed,
-               const ComputerDraws& computer = {}) {
-    throwDart(p, f, index, at, 0, perStep);
-    queue(p, computer);
-    typeScore(f.c("newtarget"), typed);
-}
-
 // Opens the tournament from its menu, starts it with the computer on `computerLeft`,
 // and has the pupil miss twice: the third dart hands the throw to the computer.
 darts& pupilOnTheLastDart(test::ScriptedPlatform& p, int computerLeft) {
-    darts& f = openFromMenu();
+    darts& f = openTournament();
     test::click(f.c("Command1"));
     f.c("targetcom").setCaption(QString::number(computerLeft));
     for (int i = 0; i < 2; ++i) pupilDart(p, f, i, test::offBoard, QStringLiteral("301"));
@@ -96,12 +74,11 @@ private Q_SLOTS:
     void pupilsTurnEndsOnTheThirdDartOrABust_data();
     void pupilsTurnEndsOnTheThirdDartOrABust();
     void lostTournamentLowersTheBest();
-    void midMatchScreen();
 };
 
 void TestTournament::scriptedTournament() {
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
+    darts& f = openTournament();
     QVERIFY(p.shown.isEmpty());  // no best yet: no message
     test::click(f.c("Command1"));
     QCOMPARE(f.c("text6").caption(), QStringLiteral("First"));
@@ -136,7 +113,7 @@ void TestTournament::scriptedTournament() {
     test::click(f.c("Command14"));
     QVERIFY(!f.loaded());
     p.answerOk(QStringLiteral("Your best performance was to get past the Second round"));
-    openFromMenu();
+    openTournament();
     QVERIFY(p.scriptUsed());
     QCOMPARE(Module1.msgtext, QStringLiteral("Your best performance was to get past the Second round"));
 
@@ -159,12 +136,12 @@ void TestTournament::scriptedTournament() {
 
 void TestTournament::inputDuringTheComputersTurnIsDropped() {
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
+    darts& f = openTournament();
     test::click(f.c("Command1"));
     pupilDart(p, f, 0, test::treble20, QStringLiteral("241"));
     pupilDart(p, f, 1, test::treble20, QStringLiteral("181"));
     throwDart(p, f, 2, test::treble20, 0, perStep);
-    queue(p, onTarget);
+    queueComputer(p, onTarget);
     test::typeInto(f.c("newtarget"), QStringLiteral("121"));
     // What an impatient pupil does while the computer throws: EXIT clicked and
     // the window's close button. The window system hands these over only once
@@ -276,7 +253,7 @@ void TestTournament::computerBusts() {
 
 void TestTournament::pupilBustHandsOver() {
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
+    darts& f = openTournament();
     test::click(f.c("Command1"));
     // A turn started at 25: single 5 typed as 20, then the outer bull busts.
     f.c("target").setCaption(QStringLiteral("25"));
@@ -286,7 +263,7 @@ void TestTournament::pupilBustHandsOver() {
     p.answerOk(QStringLiteral("You've bust !!. Your darts will not count."));
     const qsizetype before = p.pauses.size();
     p.draws({0.2, 0.7});  // the pupil's scatter, then the computer's darts
-    queue(p, onTarget);
+    queueComputer(p, onTarget);
     test::drag(f.c("arrow", 1), f, test::outerBull.toPoint());
     QVERIFY(p.scriptUsed());
     QCOMPARE(pausesSince(p, before), 7);  // one whole computer turn
@@ -319,7 +296,7 @@ void TestTournament::pupilsTurnEndsOnTheThirdDartOrABust() {
     QFETCH(QString, typed);
     QFETCH(QString, message);
     test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
+    darts& f = openTournament();
     test::click(f.c("Command1"));
     f.c("target").setCaption(QString::number(remaining));
     f.pupilturn();
@@ -332,7 +309,7 @@ void TestTournament::pupilsTurnEndsOnTheThirdDartOrABust() {
     const qsizetype before = p.pauses.size();
     if (typed.isEmpty()) {
         p.draws({0.2, 0.7});
-        queue(p, onTarget);
+        queueComputer(p, onTarget);
         throwDart(p, f, 2, at, 0, perStep);
     } else {
         pupilDart(p, f, 2, at, typed, onTarget);
@@ -351,7 +328,7 @@ void TestTournament::lostTournamentLowersTheBest() {
     test::ScriptedPlatform& p = platform();
     Module1.bestdarts = CellValue::text(QStringLiteral("Champion."));
     p.answerOk(QStringLiteral("Your best performance was to get past the Champion. round"));
-    darts& f = openFromMenu();
+    darts& f = openTournament();
     test::click(f.c("Command1"));
     winRound(p, f, QStringLiteral("Second"));
     QCOMPARE(Module1.bestdarts, CellValue::text(QStringLiteral("Second")));
@@ -362,22 +339,6 @@ void TestTournament::lostTournamentLowersTheBest() {
     pupilDart(p, f, 2, test::offBoard, QStringLiteral("301"), onTarget);
     QCOMPARE(Module1.bestdarts, CellValue::text(QStringLiteral("Second")));
     QVERIFY(p.scriptUsed());
-}
-
-void TestTournament::midMatchScreen() {
-    // QUILLORY_SCREENS=<folder> saves the screen in the second turn of a round.
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    test::ScriptedPlatform& p = platform();
-    darts& f = openFromMenu();
-    test::click(f.c("Command1"));
-    pupilDart(p, f, 0, test::treble20, QStringLiteral("241"));
-    pupilDart(p, f, 1, test::treble20, QStringLiteral("181"));
-    pupilDart(p, f, 2, test::treble20, QStringLiteral("121"), onTarget);
-    pupilDart(p, f, 0, test::treble20, QStringLiteral("61"));
-    throwDart(p, f, 1, test::treble11, 3, perStep);
-    test::typeInto(f.c("newtarget"), QStringLiteral("28"));
-    QVERIFY(f.image().save(QDir(folder).filePath(QStringLiteral("darts.png"))));
 }
 
 QTEST_MAIN(TestTournament)

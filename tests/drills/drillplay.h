@@ -4,9 +4,31 @@
 
 #include "common/numbers.h"
 #include "fixture.h"
+#include "record/module1.h"
 
+#include <map>
 
 namespace quillory::test {
+
+// The option and choice cells the menus set, by name.
+inline CellValue& menuCell(const QString& name) {
+    static const std::map<QString, CellValue Module1Cells::*> cells = {
+        {QStringLiteral("addlevel"), &Module1Cells::addlevel}, {QStringLiteral("sublevel"), &Module1Cells::sublevel},
+        {QStringLiteral("divlevel"), &Module1Cells::divlevel}, {QStringLiteral("addneg"), &Module1Cells::addneg},
+        {QStringLiteral("adddec"), &Module1Cells::adddec},     {QStringLiteral("subneg"), &Module1Cells::subneg},
+        {QStringLiteral("subdec"), &Module1Cells::subdec},     {QStringLiteral("mulneg"), &Module1Cells::mulneg},
+        {QStringLiteral("divneg"), &Module1Cells::divneg},
+    };
+    return Module1.*cells.at(name);
+}
+
+// "addlevel=2 addneg=1": stored as the menus store them, 16-bit whole numbers.
+inline void setMenuCells(const QString& settings) {
+    for (const QString& setting : settings.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList pair = setting.split(u'=');
+        menuCell(pair[0]) = CellValue::int16(static_cast<std::int16_t>(pair[1].toInt()));
+    }
+}
 
 inline ui::Form& drill(const QString& name) { return *ui::FormRuntime::get().form(name); }
 

@@ -2,9 +2,6 @@
 #include "drawscript.h"
 #include "drillplay.h"
 
-#include "ui/fonts.h"
-
-#include <QDir>
 #include <QLineEdit>
 
 using namespace quillory;
@@ -13,30 +10,10 @@ using namespace quillory::test;
 
 namespace {
 
-// The option and choice cells the menus set, by name.
-CellValue& menuCell(const QString& name) {
-    static const std::map<QString, CellValue Module1Cells::*> cells = {
-        {QStringLiteral("addlevel"), &Module1Cells::addlevel}, {QStringLiteral("sublevel"), &Module1Cells::sublevel},
-        {QStringLiteral("divlevel"), &Module1Cells::divlevel}, {QStringLiteral("addneg"), &Module1Cells::addneg},
-        {QStringLiteral("adddec"), &Module1Cells::adddec},     {QStringLiteral("subneg"), &Module1Cells::subneg},
-        {QStringLiteral("subdec"), &Module1Cells::subdec},     {QStringLiteral("mulneg"), &Module1Cells::mulneg},
-        {QStringLiteral("divneg"), &Module1Cells::divneg},
-    };
-    return Module1.*cells.at(name);
-}
-
 CellValue& recordCell(const QString& name) {
     for (const RecordCell& cell : recordCells)
         if (QString::fromUtf8(cell.name) == name) return Module1.*cell.cell;
     qFatal("no record cell %s", qPrintable(name));
-}
-
-// "addlevel=2 addneg=1": stored as the menus store them, 16-bit whole numbers.
-void setMenuCells(const QString& settings) {
-    for (const QString& setting : settings.split(u' ', Qt::SkipEmptyParts)) {
-        const QStringList pair = setting.split(u'=');
-        menuCell(pair[0]) = CellValue::int16(static_cast<std::int16_t>(pair[1].toInt()));
-    }
 }
 
 QString questionShown(Form& f) {
@@ -66,7 +43,6 @@ private Q_SLOTS:
     void bestCellOfEveryCombination();
     void endOfGoOnEachForm_data();
     void endOfGoOnEachForm();
-    void screenshots();
 };
 
 void TestDrillForms::eachFormOpensReady_data() {
@@ -313,27 +289,6 @@ void TestDrillForms::endOfGoOnEachForm() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QVERIFY(answerBox(f).enabled() && answerBox(f).text().isEmpty() && answerBox(f).hasFocus());
     QVERIFY(f.c("Timer1").enabled() && !f.c("Command11").enabled());
-}
-
-void TestDrillForms::screenshots() {
-    // QUILLORY_SCREENS=<folder> saves each drill in the middle of a go, a wrong answer half typed.
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the drills");
-    QDir().mkpath(folder);
-    installFontSubstitutions();
-    setMenuCells(QStringLiteral("addlevel=2 sublevel=4 divlevel=1 addneg=1 subdec=1 mulneg=1 divneg=1"));
-    for (const char* name : {"add11", "sub11", "mul11", "mentmul", "div11", "maketen", "makeany", "maketensub",
-                             "makeanysub", "maketentimes", "maketendiv"}) {
-        Form& f = drill(QString::fromUtf8(name));
-        f.Show();
-        click(f.c("Command11"));
-        tick(f, 3);
-        enter(f, solve(f));
-        tick(f, 4);
-        typeInto(answerBox(f), QStringLiteral("-18"));
-        QVERIFY(f.image().save(QDir(folder).filePath(QString::fromUtf8(name) + QStringLiteral(".png"))));
-        f.Unload();
-    }
 }
 
 QTEST_MAIN(TestDrillForms)

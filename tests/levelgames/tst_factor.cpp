@@ -1,15 +1,10 @@
 // Factor racing as the pupil meets it: opened from the division menu,
 // factors typed into the real boxes, the computer's car driven by fired ticks.
 
-#include "app/cover.h"
-#include "app/mainmenu.h"
-#include "app/trainer.h"
 #include "common/leveloffer.h"
-#include "fixture.h"
 #include "ink.h"
-#include "levelgames/factor.h"
+#include "levelplay.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QRect>
 #include <QTimer>
@@ -24,29 +19,6 @@ constexpr Colour red = 0x0000FF;
 constexpr Colour yellow = 0x00FFFF;
 const QString threeWrong = QStringLiteral("You have typed three wrong answers - go back to the start!");
 
-factor& openFromMenu() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
-    click(form<mainmenu>().c("Command8"));
-    click(FormRuntime::get().form(QStringLiteral("divmenu"))->c("Command9"));
-    return form<factor>();
-}
-
-// The next number asked will be n.
-void nextNumber(ScriptedPlatform& p, int n) { p.draws({(n - 2 + 0.5) / 30}); }
-
-void start(factor& f, ScriptedPlatform& p, int n) {
-    nextNumber(p, n);
-    click(f.c("start"));
-}
-
-// Types into the box to fill and presses Enter there.
-void answer(factor& f, const QString& typed) {
-    Control& box = f.c("factorbox", f.boxstep);
-    typeInto(box, typed);
-    pressEnter(box);
-}
-
 // Keys pressed in a box, with "<" Left, ">" Right, "^" Home and "~" Backspace,
 // so a value can be edited as a pupil edits it.
 void edit(Control& box, const QString& keys) {
@@ -59,10 +31,6 @@ void edit(Control& box, const QString& keys) {
         default: QTest::keyClick(box.widget(), k.toLatin1());
         }
     }
-}
-
-void tick(factor& f, int times) {
-    for (int i = 0; i < times; ++i) f.c("compmover").fireTimer();
 }
 
 }  // namespace
@@ -86,11 +54,10 @@ private Q_SLOTS:
     void levelsFrom25OnKeepSixtyMilliseconds();
     void exitStopsTheRace_data();
     void exitStopsTheRace();
-    void screenshot();
 };
 
 void TestFactor::opensFromTheDivisionMenu() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     QVERIFY(f.isVisible() && f.active());
     QVERIFY(platform().shown.isEmpty());
     QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
@@ -114,7 +81,7 @@ void TestFactor::startAsksANumberWithABoxPerFactor_data() {
 void TestFactor::startAsksANumberWithABoxPerFactor() {
     QFETCH(int, number);
     QFETCH(int, boxes);
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), number);
     QVERIFY(!f.c("start").enabled());
     QCOMPARE(f.c("Questionno").caption(), QString::number(number));
@@ -129,7 +96,7 @@ void TestFactor::startAsksANumberWithABoxPerFactor() {
 
 // A found factor was drawn in pale grey on its red box once the box was disabled.
 void TestFactor::foundFactorsStayReadable() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 28);
     Control& first = f.c("factorbox", 1);
     answer(f, QStringLiteral("28"));
@@ -143,7 +110,7 @@ void TestFactor::foundFactorsStayReadable() {
 void TestFactor::levelWonAndStoredAsText() {
     Module1.levelfactor = CellValue::text(QStringLiteral("3"));
     platform().answer(vbYes, levelOfferText(4));
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     QCOMPARE(f.c("level").caption(), QStringLiteral("4"));
     start(f, platform(), 30);
     QCOMPARE(f.c("compmover").interval(), 1320);
@@ -179,7 +146,7 @@ void TestFactor::levelWonAndStoredAsText() {
 }
 
 void TestFactor::levelLostToTheComputerCar() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     tick(f, 54);
     QCOMPARE(f.compstep, 55);
@@ -209,7 +176,7 @@ void TestFactor::levelLostToTheComputerCar() {
 }
 
 void TestFactor::repeatsAndWrongAnswers() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     pressEnter(f.c("factorbox", 1));  // an empty box: nothing
     QCOMPARE(f.compstep, 1);
@@ -239,7 +206,7 @@ void TestFactor::repeatsAndWrongAnswers() {
 }
 
 void TestFactor::threeWrongAnswersGoBackToTheStart() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     answer(f, QStringLiteral("4"));
     answer(f, QStringLiteral("5"));
@@ -275,7 +242,7 @@ void TestFactor::threeWrongAnswersGoBackToTheStart() {
 
 // Three "0"s counted as wrong answers and sent the pupil's car back to the start.
 void TestFactor::zeroChangesNothing() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     answer(f, QStringLiteral("6"));
     answer(f, QStringLiteral("5"));
@@ -319,7 +286,7 @@ void TestFactor::editedDecimalsAreRounded() {
     QFETCH(QString, keys);
     QFETCH(QString, typed);
     QFETCH(bool, right);
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), number);
     Control& box = f.c("factorbox", 1);
     edit(box, keys);
@@ -334,7 +301,7 @@ void TestFactor::editedDecimalsAreRounded() {
 }
 
 void TestFactor::raceEndsInsideAWrongAnswerAndNo() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     answer(f, QStringLiteral("5"));
     answer(f, QStringLiteral("7"));
@@ -349,7 +316,7 @@ void TestFactor::raceEndsInsideAWrongAnswerAndNo() {
 }
 
 void TestFactor::raceEndsWhileTheThreeWrongMessageIsOpen() {
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     tick(f, 51);
     answer(f, QStringLiteral("5"));
@@ -374,7 +341,7 @@ void TestFactor::raceEndsWhileTheThreeWrongMessageIsOpen() {
 void TestFactor::levelsFrom25OnKeepSixtyMilliseconds() {
     Module1.levelfactor = CellValue::text(QStringLiteral("30"));
     platform().answer(vbYes, levelOfferText(31));
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 6);
     QCOMPARE(f.c("compmover").interval(), 60);
 }
@@ -387,7 +354,7 @@ void TestFactor::exitStopsTheRace_data() {
 
 void TestFactor::exitStopsTheRace() {
     QFETCH(bool, closeButton);
-    factor& f = openFromMenu();
+    factor& f = openFactor();
     start(f, platform(), 12);
     answer(f, QStringLiteral("2"));
     QPointer<QTimer> clock = f.c("compmover").qtimer();
@@ -403,23 +370,6 @@ void TestFactor::exitStopsTheRace() {
     QVERIFY(f.c("start").enabled());
     QVERIFY(!f.c("factorbox", 1).visible());
     QCOMPARE(f.c("youcar").top(), 945);
-}
-
-void TestFactor::screenshot() {
-    factor& f = openFromMenu();
-    start(f, platform(), 24);
-    for (const char* v : {"1", "2", "3", "4", "6", "8", "12", "24"}) {
-        if (QByteArray(v) == "24") nextNumber(platform(), 18);
-        answer(f, QString::fromUtf8(v));
-    }
-    answer(f, QStringLiteral("9"));
-    answer(f, QStringLiteral("2"));
-    f.c("factorbox", 3).setText(QStringLiteral("6"));
-    tick(f, 20);
-    const QImage image = f.image();
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("factor.png"))));
 }
 
 QTEST_MAIN(TestFactor)

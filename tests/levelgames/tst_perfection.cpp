@@ -1,15 +1,10 @@
 // Perfection as the pupil meets it: opened from the multiplication menu,
 // products typed into the cell being asked, the cell clock fired by hand.
 
-#include "app/cover.h"
-#include "app/mainmenu.h"
-#include "app/trainer.h"
 #include "common/leveloffer.h"
-#include "fixture.h"
 #include "ink.h"
-#include "levelgames/perfection.h"
+#include "levelplay.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QTimer>
 
@@ -24,14 +19,6 @@ constexpr Colour yellow = 0x00FFFF;
 constexpr Colour green = 0x00FF00;
 constexpr Colour black = 0x000000;
 
-perfection& openFromMenu() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
-    click(form<mainmenu>().c("Command7"));
-    click(FormRuntime::get().form(QStringLiteral("mulmenu"))->c("Command9"));
-    return form<perfection>();
-}
-
 // Draws that leave the heads in order and ask the cells 0 to 24 in turn.
 void unshuffled(ScriptedPlatform& p) {
     for (int i = 0; i < 70; ++i) p.draws({0.0});
@@ -40,17 +27,6 @@ void unshuffled(ScriptedPlatform& p) {
 void start(perfection& f, ScriptedPlatform& p) {
     unshuffled(p);
     click(f.c("Command1"));
-}
-
-int product(perfection& f) {
-    return static_cast<int>(numval(f.c("Questions", f.currow).caption()) * numval(f.c("Questions", f.curcol).caption()));
-}
-
-// Types the product of the cell being asked (or one more) and presses Enter.
-void answerCell(perfection& f, bool right) {
-    Control& cell = f.c("answers", f.curcell);
-    typeInto(cell, QString::number(product(f) + (right ? 0 : 1)));
-    pressEnter(cell);
 }
 
 }  // namespace
@@ -70,11 +46,10 @@ private Q_SLOTS:
     void noLimitFromLevel17();
     void exitDuringAGo_data();
     void exitDuringAGo();
-    void screenshot();
 };
 
 void TestPerfection::opensFromTheMultiplicationMenu() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     QVERIFY(f.isVisible() && f.active());
     QVERIFY(platform().shown.isEmpty());
     QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
@@ -89,7 +64,7 @@ void TestPerfection::opensFromTheMultiplicationMenu() {
 void TestPerfection::offerThenHeadsOfTheLevel() {
     Module1.levelperfection = CellValue::number(3);
     platform().answer(vbYes, levelOfferText(4));
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     QCOMPARE(f.c("level").caption(), QStringLiteral("4"));
     start(f, platform());
     QVERIFY(!f.c("Command1").enabled());
@@ -108,7 +83,7 @@ void TestPerfection::offerThenHeadsOfTheLevel() {
 }
 
 void TestPerfection::shuffledHeadsAndAskOrder() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     // Rows 1 and 2 swap, columns 10 and 50 swap, the ask order's places 0 and 13 swap.
     platform().draws({0.1, 0.3});
     for (int i = 0; i < 4; ++i) platform().draws({0.0, 0.0});
@@ -133,7 +108,7 @@ void TestPerfection::shuffledHeadsAndAskOrder() {
 }
 
 void TestPerfection::cellTimePerLevel() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     for (int i = 0; i < 9; ++i) f.c("Timer1").fireTimer();
     QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
@@ -157,7 +132,7 @@ void TestPerfection::cellTimePerLevel() {
 
 // A right product was drawn in pale grey on its green cell once the cell was closed.
 void TestPerfection::rightProductsStayReadable() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     while (f.curcell < 19) answerCell(f, true);
     answerCell(f, true);  // 3 x 4
@@ -173,7 +148,7 @@ void TestPerfection::rightProductsStayReadable() {
 
 void TestPerfection::levelPassedAndStoredAsADouble() {
     Module1.levelperfection = CellValue::int16(0);
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     for (int k = 0; k < 24; ++k) answerCell(f, k >= 4);  // four lost, twenty right
     QCOMPARE(f.c("score").caption(), QStringLiteral("20"));
@@ -197,7 +172,7 @@ void TestPerfection::levelPassedAndStoredAsADouble() {
 }
 
 void TestPerfection::levelFailed() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     for (int k = 0; k < 24; ++k) answerCell(f, k >= 5);
     platform().answer(vbYes, QStringLiteral("You scored  80% on level 1. Do you want to try again?"));
@@ -219,7 +194,7 @@ void TestPerfection::levelFailed() {
 }
 
 void TestPerfection::zeroProductsAndRefusedText() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     Control& cell = f.c("answers", 0);  // 0 x 0
     typeInto(cell, QStringLiteral("00"));
@@ -244,7 +219,7 @@ void TestPerfection::zeroProductsAndRefusedText() {
 }
 
 void TestPerfection::wrongProductInTheLastCellEndsTheGo() {
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     for (int k = 0; k < 24; ++k) answerCell(f, true);
     platform().answer(vbNo, QStringLiteral("You scored  96% on level 1. Do you want to try the next level?"));
@@ -257,7 +232,7 @@ void TestPerfection::wrongProductInTheLastCellEndsTheGo() {
 void TestPerfection::noLimitFromLevel17() {
     Module1.levelperfection = CellValue::number(16);
     platform().answer(vbYes, levelOfferText(17));
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
     f.c("Timer1").fireTimer();
@@ -277,7 +252,7 @@ void TestPerfection::exitDuringAGo() {
     QFETCH(bool, closeButton);
     Module1.levelperfection = CellValue::number(2);
     platform().answer(vbNo, levelOfferText(3));
-    perfection& f = openFromMenu();
+    perfection& f = openPerfection();
     start(f, platform());
     answerCell(f, true);
     QPointer<QTimer> clock = f.c("Timer1").qtimer();
@@ -291,25 +266,6 @@ void TestPerfection::exitDuringAGo() {
     click(FormRuntime::get().form(QStringLiteral("mulmenu"))->c("Command9"));
     QVERIFY(f.c("Command1").enabled());
     QVERIFY(!f.c("answers", 0).visible());
-}
-
-void TestPerfection::screenshot() {
-    perfection& f = openFromMenu();
-    click(f.c("Command1"));  // a shuffled square from the script's spread of draws
-    for (int k = 0; k < 13; ++k) {
-        if (k == 4 || k == 9) {
-            for (int t = 0; t < 10; ++t) f.c("Timer1").fireTimer();
-        } else {
-            answerCell(f, true);
-        }
-    }
-    f.c("Timer1").fireTimer();
-    f.c("Timer1").fireTimer();
-    typeInto(f.c("answers", f.curcell), QString::number(product(f)));
-    const QImage image = f.image();
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("perfection.png"))));
 }
 
 QTEST_MAIN(TestPerfection)

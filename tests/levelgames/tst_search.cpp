@@ -1,14 +1,10 @@
 // The one-player Sum Search as the pupil meets it: opened from the menus,
 // boards dealt from scripted draws, tiles dropped on the board.
 
-#include "app/cover.h"
-#include "app/mainmenu.h"
-#include "app/trainer.h"
 #include "common/leveloffer.h"
 #include "levelgames/search.h"
 #include "searchplay.h"
 
-#include <QDir>
 #include <QPointer>
 #include <QTimer>
 
@@ -19,17 +15,6 @@ using namespace quillory::test;
 Q_DECLARE_METATYPE(quillory::CellValue)
 
 namespace {
-
-const QString mustFind3 = QStringLiteral("You must find  3 sums in 120 seconds.");
-
-// The main menu, then the topic menu of `picture`, then its "search" button.
-search& openFromMenu(const char* picture, const char* menu) {
-    startTrainer();
-    click(form<cover>().c("Command1"));
-    click(form<mainmenu>().c(picture));
-    click(FormRuntime::get().form(QString::fromUtf8(menu))->c("Command8"));
-    return form<search>();
-}
 
 // START on a plain board of 1s, with the "You must find" message answered.
 void startPlain(search& f, ScriptedPlatform& p, const QString& message = mustFind3) {
@@ -64,7 +49,7 @@ private Q_SLOTS:
     void eitherWayRound_data();
     void eitherWayRound();
     void fifteenthSumAndBeyondAtLevel14();
-    void screenshot();
+    void aBoardFromUnscriptedDrawsPlays();
 };
 
 void TestSearch::opensFromEveryOperationMenu_data() {
@@ -83,7 +68,7 @@ void TestSearch::opensFromEveryOperationMenu() {
     QFETCH(QString, menu);
     QFETCH(int, kind);
     QFETCH(QString, sign);
-    search& f = openFromMenu(qPrintable(picture), qPrintable(menu));
+    search& f = openSearch(qPrintable(picture), qPrintable(menu));
     QVERIFY(f.isVisible() && f.active());
     QCOMPARE(int(Module1.searchkind), kind);
     QCOMPARE(f.c("level").caption(), QStringLiteral("1"));
@@ -131,7 +116,7 @@ void TestSearch::offersTheNextLevel() {
     QFETCH(QString, level);
     Module1.levelsubsearch = stored;
     if (reply) platform().answer(reply, levelOfferText(*levelToOffer(stored)));
-    search& f = openFromMenu("Command6", "submenu");
+    search& f = openSearch("Command6", "submenu");
     QCOMPARE(f.c("level").caption(), level);
     QVERIFY(f.c("Command1").enabled());
     QVERIFY(f.c("text1", 707).caption().isEmpty());  // the level starts only on START
@@ -141,7 +126,7 @@ void TestSearch::offersTheNextLevel() {
 }
 
 void TestSearch::startDealsAHiddenBoardThenCountsDown() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     platform().whileShown = [&f](const ScriptedPlatform::Box& box) {
         if (box.text != mustFind3) return;
         // While the message is open the numbers are red on red and the clock stands.
@@ -164,7 +149,7 @@ void TestSearch::startDealsAHiddenBoardThenCountsDown() {
 }
 
 void TestSearch::levelWonByLayingItsSums() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform());
     for (int i = 0; i < 63; ++i) f.c("Timer1").fireTimer();
 
@@ -195,7 +180,7 @@ void TestSearch::levelWonByLayingItsSums() {
 }
 
 void TestSearch::yesGoesOnToTheNextLevel() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform());
     laySum(f, {1, 4}, {1, 2});
     laySum(f, {3, 4}, {3, 6});
@@ -220,7 +205,7 @@ void TestSearch::yesGoesOnToTheNextLevel() {
 void TestSearch::topLevelIsReplayed() {
     Module1.leveladdsearch = CellValue::text(QStringLiteral("14"));
     platform().answer(vbYes, levelOfferText(15));
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     QCOMPARE(f.c("level").caption(), QStringLiteral("15"));
     startPlain(f, platform(), QStringLiteral("You must find  17 sums in 120 seconds."));
     for (int i = 0; i < 108; ++i) f.c("Timer1").fireTimer();
@@ -238,7 +223,7 @@ void TestSearch::topLevelIsReplayed() {
 void TestSearch::levelsAboveFifteenPlayLikeTheOthers() {
     Module1.leveladdsearch = CellValue::text(QStringLiteral("15"));
     platform().answer(vbYes, levelOfferText(16));
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform(), QStringLiteral("You must find  18 sums in 120 seconds."));
     f.c("score").setCaption(QStringLiteral("17"));
     platform().answer(vbYes, QStringLiteral("Well Done, you have completed this level with 120 seconds to spare. Do you want to try the next level?"));
@@ -251,7 +236,7 @@ void TestSearch::levelsAboveFifteenPlayLikeTheOthers() {
 }
 
 void TestSearch::wrongSumSendsThePairBack() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform());
     f.c("Timer1").fireTimer();
     laySum(f, {1, 2}, {1, 4});  // 2 + 1 = 1
@@ -272,7 +257,7 @@ void TestSearch::wrongSumSendsThePairBack() {
 }
 
 void TestSearch::refusedDropsLeaveTheTileAtThePile() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform());
     Control& op = f.c("operation", 0);
     auto atPile = [&op] { return op.left() == pileLeft - 240 && op.top() == pileTop - 240 && op.enabled(); };
@@ -305,7 +290,7 @@ void TestSearch::refusedDropsLeaveTheTileAtThePile() {
 }
 
 void TestSearch::cancelTakesBackAHalfLaidPair() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     click(f.c("Command3"));  // before START: nothing to see
     QVERIFY(!f.c("operation", 0).visible());
     QVERIFY(!f.c("equals", 0).visible());
@@ -328,7 +313,7 @@ void TestSearch::cancelTakesBackAHalfLaidPair() {
 }
 
 void TestSearch::levelLostOnTime() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform());
     laySum(f, {1, 4}, {1, 2});
     dropOn(f, f.c("operation", 1), {3, 4});
@@ -356,7 +341,7 @@ void TestSearch::levelLostOnTime() {
 }
 
 void TestSearch::tileHeldWhenTheLevelEndsIsNotLaid() {
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     startPlain(f, platform());
     Drag held(f.c("operation", 0));
     const QPointF over = cellMiddle({1, 4});
@@ -392,7 +377,7 @@ void TestSearch::exitDuringPlayStoresNothing() {
     QFETCH(bool, closeButton);
     Module1.leveldivsearch = CellValue::text(QStringLiteral("2"));
     platform().answer(vbNo, levelOfferText(3));
-    search& f = openFromMenu("Command8", "divmenu");
+    search& f = openSearch("Command8", "divmenu");
     dealPlainBoard(platform());
     platform().answerOk(mustFind3);
     click(f.c("Command1"));
@@ -417,7 +402,7 @@ void TestSearch::eitherWayRound() {
     QFETCH(QString, picture);
     QFETCH(QString, menu);
     QFETCH(QList<int>, row);
-    search& f = openFromMenu(qPrintable(picture), qPrintable(menu));
+    search& f = openSearch(qPrintable(picture), qPrintable(menu));
     dealRowOne(platform(), row);
     platform().answerOk(mustFind3);
     click(f.c("Command1"));
@@ -435,7 +420,7 @@ void TestSearch::fifteenthSumAndBeyondAtLevel14() {
     // pair for every tile cell and never runs past its last one.
     Module1.leveladdsearch = CellValue::text(QStringLiteral("13"));
     platform().answer(vbYes, levelOfferText(14));
-    search& f = openFromMenu("Command5", "addmenu");
+    search& f = openSearch("Command5", "addmenu");
     QVERIFY(f.array(QStringLiteral("operation")).size() >= 16);
     startPlain(f, platform(), QStringLiteral("You must find  16 sums in 120 seconds."));
     const auto sums = findSums(f.board(), 1);
@@ -450,21 +435,23 @@ void TestSearch::fifteenthSumAndBeyondAtLevel14() {
     QCOMPARE(Module1.leveladdsearch, CellValue::text(QStringLiteral("14")));
 }
 
-void TestSearch::screenshot() {
-    search& f = openFromMenu("Command5", "addmenu");
-    platform().answerOk(mustFind3);
-    click(f.c("Command1"));  // a board from the script's spread of draws
-    for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
-    const auto sums = findSums(f.board(), 1);
+// The board the screenshot shows, dealt from the platform's spread of
+// unscripted draws: it holds three sums or more, the two laid score, the
+// third's tile lies where it was dropped, and the picture is the window's.
+void TestSearch::aBoardFromUnscriptedDrawsPlays() {
+    search& f = searchOnAnUnscriptedBoard(platform());
+    const auto sums = layTwoAndBeginAThird(f, 1);
     QVERIFY(sums.size() >= 3);
-    laySum(f, sums[0].first, sums[0].second);
-    laySum(f, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
-    dropOn(f, f.c("operation", 2), sums.last().first);
-    const QImage image = f.image();
-    QCOMPARE(image.size(), f.window()->size());
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("search.png"))));
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("score").caption(), QStringLiteral("2"));
+    QCOMPARE(f.c("time").caption(), QStringLiteral("83"));
+    QCOMPARE(f.tilepair(), 2);
+    Control& third = f.c("operation", 2);
+    QVERIFY(!third.enabled());
+    QCOMPARE(third.left(), cellLeft(sums.last().first.col) - 240);
+    QCOMPARE(third.top(), cellTop(sums.last().first.row) - 240);
+    QVERIFY(f.c("equals", 2).visible());
+    QCOMPARE(f.image().size(), f.window()->size());
 }
 
 QTEST_MAIN(TestSearch)

@@ -1,13 +1,9 @@
 // The two-player Sum Search as the players meet it: names, turns on time and
 // on each attempt, a game won and another begun.
 
-#include "app/cover.h"
-#include "app/mainmenu.h"
-#include "app/trainer.h"
 #include "levelgames/search2.h"
 #include "searchplay.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
@@ -18,26 +14,8 @@ using namespace quillory::test;
 
 namespace {
 
-const QString prompt1 = QStringLiteral("Player 1 please enter your name (maximum 8 letters).");
-const QString prompt2 = QStringLiteral("Player 2 please enter your name (maximum 8 letters).");
 constexpr Colour yellow = 0x00FFFF;
 constexpr Colour green = 0x00FF00;
-
-void toPairMenu() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
-    click(form<mainmenu>().c("Command9"));
-}
-
-// Opens the game from its pairmenu button with both names answered.
-search2& openGame(ScriptedPlatform& p, const char* button = "Command1", const QString& one = QStringLiteral("Ann"),
-                  const QString& two = QStringLiteral("Bob")) {
-    toPairMenu();
-    p.type(one, prompt1);
-    p.type(two, prompt2);
-    click(FormRuntime::get().form(QStringLiteral("pairmenu"))->c(button));
-    return form<search2>();
-}
 
 // START with the first player drawn from `first` (below 0.5: player 1) on a plain board.
 void startGame(search2& f, ScriptedPlatform& p, double first, const QString& name) {
@@ -66,7 +44,7 @@ private Q_SLOTS:
     void gameWonAndAnotherBegun();
     void exitAsksBothNamesAgain_data();
     void exitAsksBothNamesAgain();
-    void screenshot();
+    void aBoardFromUnscriptedDrawsPlays();
 };
 
 void TestSearch2::namesAskedUntilValid() {
@@ -89,7 +67,7 @@ void TestSearch2::namesAskedUntilValid() {
 }
 
 void TestSearch2::namesShownAsPlainText() {
-    search2& f = openGame(platform(), "Command1", QStringLiteral("<i>A</i>"), QStringLiteral("&amp;"));
+    search2& f = openSearch2(platform(), "Command1", QStringLiteral("<i>A</i>"), QStringLiteral("&amp;"));
     QCOMPARE(f.c("Label2").caption(), QStringLiteral("<i>A</i>:  0"));
     auto* label = qobject_cast<QLabel*>(f.c("Label2").widget());
     QVERIFY(label && label->textFormat() == Qt::PlainText);
@@ -125,7 +103,7 @@ void TestSearch2::operationsFromPairMenu() {
     // While the names are asked the screen is still light cyan: the operation's colour comes after them.
     QList<QRgb> whileAsked;
     platform().whileShown = [&](const ScriptedPlatform::Box&) { whileAsked << corner(form<search2>()); };
-    search2& f = openGame(platform(), qPrintable(button));
+    search2& f = openSearch2(platform(), qPrintable(button));
     platform().whileShown = nullptr;
     QCOMPARE(whileAsked, (QList<QRgb>{QColor(0xC0, 0xFF, 0xFF).rgb() & 0xFFFFFF, QColor(0xC0, 0xFF, 0xFF).rgb() & 0xFFFFFF}));
     QVERIFY(f.isVisible() && f.active());
@@ -137,7 +115,7 @@ void TestSearch2::operationsFromPairMenu() {
 }
 
 void TestSearch2::startDrawsTheFirstPlayer() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     platform().whileShown = [&f](const ScriptedPlatform::Box&) {
         // The board is dealt only after the message; the clock stands.
         QVERIFY(f.c("text1", 101).caption().isEmpty());
@@ -160,7 +138,7 @@ void TestSearch2::startDrawsTheFirstPlayer() {
 }
 
 void TestSearch2::turnRunsOutWithTileAtThePile() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
     for (int i = 0; i < 29; ++i) f.c("Timer1").fireTimer();
     QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
@@ -177,7 +155,7 @@ void TestSearch2::turnRunsOutWithTileAtThePile() {
 }
 
 void TestSearch2::turnRunsOutAfterTheOperationTileWasLaid() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
     dropOn(f, f.c("operation", 0), {1, 4});
     for (int i = 0; i < 30; ++i) f.c("Timer1").fireTimer();
@@ -194,7 +172,7 @@ void TestSearch2::turnRunsOutAfterTheOperationTileWasLaid() {
 }
 
 void TestSearch2::tileHeldWhenTheTurnEndsIsNotLaid() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
     Drag held(f.c("operation", 0));
     const QPointF over = cellMiddle({1, 4});
@@ -211,7 +189,7 @@ void TestSearch2::tileHeldWhenTheTurnEndsIsNotLaid() {
 }
 
 void TestSearch2::rightSumScoresAndPassesTheTurn() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
     f.c("Timer1").fireTimer();
     laySum(f, {1, 4}, {1, 2});
@@ -226,7 +204,7 @@ void TestSearch2::rightSumScoresAndPassesTheTurn() {
 }
 
 void TestSearch2::wrongSumOnlyPassesTheTurn() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.7, QStringLiteral("Bob"));
     laySum(f, {1, 2}, {1, 4});  // 2 + 1 = 1
     QCOMPARE(platform().beeps, 1);  // the turn's only
@@ -239,7 +217,7 @@ void TestSearch2::wrongSumOnlyPassesTheTurn() {
 }
 
 void TestSearch2::gameWonAndAnotherBegun() {
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
     laySum(f, {1, 4}, {1, 2});    // Ann 1
     laySum(f, {3, 4}, {3, 6});    // Bob 1
@@ -288,7 +266,7 @@ void TestSearch2::exitAsksBothNamesAgain_data() {
 
 void TestSearch2::exitAsksBothNamesAgain() {
     QFETCH(bool, closeButton);
-    search2& f = openGame(platform());
+    search2& f = openSearch2(platform());
     startGame(f, platform(), 0.2, QStringLiteral("Ann"));
     QPointer<QTimer> clock = f.c("Timer1").qtimer();
     if (closeButton) f.window()->close();
@@ -307,21 +285,27 @@ void TestSearch2::exitAsksBothNamesAgain() {
     QVERIFY(f.c("text1", 101).caption().isEmpty());
 }
 
-void TestSearch2::screenshot() {
-    search2& f = openGame(platform(), "Command2");
-    platform().draws({0.2});
-    platform().answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
-    click(f.c("Command1"));  // a board from the script's spread of draws
-    const auto sums = findSums(f.board(), 2);
+// The subtraction board the screenshot shows, dealt from the platform's
+// spread of unscripted draws: it holds three sums or more, each player lays
+// one and scores, the third's tile lies where it was dropped, and the picture
+// is the window's.
+void TestSearch2::aBoardFromUnscriptedDrawsPlays() {
+    search2& f = search2OnAnUnscriptedBoard(platform());
+    const auto sums = layTwoAndBeginAThird(f, 2, [&f] {
+        for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
+    });
     QVERIFY(sums.size() >= 3);
-    laySum(f, sums[0].first, sums[0].second);
-    laySum(f, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
-    for (int i = 0; i < 12; ++i) f.c("Timer1").fireTimer();
-    dropOn(f, f.c("operation", 2), sums.last().first);
-    const QImage image = f.image();
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (folder.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the screen");
-    QVERIFY(image.save(QDir(folder).filePath(QStringLiteral("search2.png"))));
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(f.c("pl1score").caption(), QStringLiteral("1"));
+    QCOMPARE(f.c("pl2score").caption(), QStringLiteral("1"));
+    QCOMPARE(f.mover, 1);
+    QCOMPARE(f.c("time").caption(), QStringLiteral("18"));
+    QCOMPARE(f.tilepair(), 2);
+    Control& third = f.c("operation", 2);
+    QVERIFY(!third.enabled());
+    QCOMPARE(third.left(), cellLeft(sums.last().first.col) - 240);
+    QCOMPARE(third.top(), cellTop(sums.last().first.row) - 240);
+    QCOMPARE(f.image().size(), f.window()->size());
 }
 
 QTEST_MAIN(TestSearch2)

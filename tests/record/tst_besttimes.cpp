@@ -3,10 +3,8 @@
 #include "app/trainer.h"
 #include "fixture.h"
 #include "record/besttimes.h"
-#include "ui/fonts.h"
 #include "ui/qtplatform.h"
 
-#include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -104,7 +102,6 @@ private Q_SLOTS:
     void printWithoutAPrinterOrFailingSaysSo_data();
     void printWithoutAPrinterOrFailingSaysSo();
     void exitAndTheCloseButtonReturnToTheMenu();
-    void screenshot();
 
 private:
     besttimes& showBoard() {
@@ -243,28 +240,6 @@ void TestBestTimes::exitAndTheCloseButtonReturnToTheMenu() {
     QVERIFY(!board.loaded());
     QVERIFY(menu.active());
     QVERIFY(!platform().quitCalled);
-}
-
-// Writes the board filled from a sample record to $QUILLORY_SCREENS/besttimes.png.
-void TestBestTimes::screenshot() {
-    const QString dir = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (dir.isEmpty()) QSKIP("set QUILLORY_SCREENS to write the screenshot");
-    ui::installFontSubstitutions();
-    Module1.pupilname = CellValue::text(QStringLiteral("Ann Smith"));
-    int seconds = 18;
-    for (const RecordCell& cell : recordCells) {
-        if (cell.format == BoardFormat::Time && seconds % 3 != 0) Module1.*cell.cell = CellValue::number(seconds);
-        seconds += 7;
-        if (seconds > 95) seconds -= 70;
-    }
-    Module1.bestmaketen = CellValue::text(QStringLiteral("34"));
-    Module1.leveladdsearch = CellValue::text(QStringLiteral("4"));
-    Module1.levelsubsearch = CellValue::text(QStringLiteral("2"));
-    Module1.leveltimessearch = CellValue::text(QStringLiteral("3"));
-    Module1.levelperfection = CellValue::number(6);
-    Module1.levelfactor = CellValue::text(QStringLiteral("5"));
-    Module1.bestdarts = CellValue::text(QStringLiteral("Semi-final"));
-    QVERIFY(showBoard().image().save(QDir(dir).filePath(QStringLiteral("besttimes.png"))));
 }
 
 QTEST_MAIN(TestBestTimes)

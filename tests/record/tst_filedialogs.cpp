@@ -1,11 +1,7 @@
-#include "app/cover.h"
-#include "app/mainmenu.h"
-#include "app/trainer.h"
-#include "fixture.h"
+#include "menus.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
 #include "record/pupilfile.h"
-#include "ui/fonts.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -99,28 +95,13 @@ private Q_SLOTS:
     void theFolderListMovesTheFileList();
     void anUnreadableDriveGivesDriveError();
     void cancelAndTheCloseButtonLeaveTheRecord();
-    void screenshots();
 
 private:
-    mainmenu& openMenu() {
-        startTrainer();
-        test::click(form<cover>().c("Command1"));
-        return form<mainmenu>();
-    }
     mainmenu& newPupil(const QString& name) {
-        mainmenu& menu = openMenu();
+        mainmenu& menu = test::openMainMenu();
         platform().type(name);
         test::click(menu.c("Command2"));
         return menu;
-    }
-    Filesave& exitAndSave(mainmenu& menu) {
-        platform().answer(vbYes, QStringLiteral("Do you want to save?"));
-        test::click(menu.c("Command1"));
-        return form<Filesave>();
-    }
-    Filesystem& load(mainmenu& menu) {
-        test::click(menu.c("Command3"));
-        return form<Filesystem>();
     }
     void typeName(Filesave& dialog, const QString& name) {
         dialog.c("txtfilename").setText(QString());
@@ -177,8 +158,8 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
     writeFile(tmp(QStringLiteral("ann.dat")), "x");
     writeFile(tmp(QStringLiteral("notes.txt")), "x");
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     QVERIFY(loader.active());
     QCOMPARE(loader.window()->windowTitle(), QStringLiteral("LOAD"));
     QCOMPARE(loader.window()->size(), QSize(px(7770), px(3615)));
@@ -196,7 +177,7 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
 
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
-    Filesave& saver = exitAndSave(menu);
+    Filesave& saver = test::exitAndSave(platform(), menu);
     QCOMPARE(saver.window()->windowTitle(), QStringLiteral("SAVE"));
     QVERIFY(saver.c("txtfilename").enabled());
     QCOMPARE(saver.c("filfiles").items(), (QStringList{QStringLiteral("ann.dat"), QStringLiteral("TOM.DAT")}));
@@ -209,8 +190,8 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
 void TestFileDialogs::loadOpensWithNoFileChosen() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("ann.DAT")), bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("zoe.DAT")), "x");
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     cameUp(loader);
     QVERIFY(loader.c("filfiles").hasFocus());  // the name box is disabled: the list is first
     nothingChosen(loader);
@@ -231,7 +212,7 @@ void TestFileDialogs::loadOpensWithNoFileChosen() {
 void TestFileDialogs::saveOpensWithNoFileChosen() {
     writeFile(tmp(QStringLiteral("ann.DAT")), "somebody's file");
     mainmenu& menu = newPupil(QStringLiteral("Ann"));
-    Filesave& saver = exitAndSave(menu);
+    Filesave& saver = test::exitAndSave(platform(), menu);
     cameUp(saver);
     QVERIFY(saver.c("txtfilename").hasFocus());
     nothingChosen(saver);
@@ -256,8 +237,8 @@ void TestFileDialogs::theFolderLabelKeepsALongPathOnOneLine() {
     const QString deep = tmp(QStringLiteral("Pupils of class four/Spring term"));
     QVERIFY(QDir().mkpath(deep));
     QDir::setCurrent(deep);
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     const QString path = QDir::toNativeSeparators(deep);
     auto* label = static_cast<LabelWidget*>(loader.c("lbldirname").widget());
     QCOMPARE(loader.c("lbldirname").caption(), path);
@@ -280,8 +261,8 @@ void TestFileDialogs::aFolderNamedLikeMarkupIsShownAsWritten() {
     const QString odd = tmp(QStringLiteral("<b>class</b> <img src=x>"));
     QVERIFY(QDir().mkpath(odd));
     QDir::setCurrent(odd);
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     const QString path = QDir::toNativeSeparators(odd);
     const QString tip = loader.c("lbldirname").widget()->toolTip();
     QTextDocument shown;
@@ -324,7 +305,7 @@ void TestFileDialogs::theNameRulesDecideTheSavedName() {
     QFETCH(QString, savedAs);
     QFETCH(QString, message);
     mainmenu& menu = newPupil(QStringLiteral("Ann"));
-    Filesave& dialog = exitAndSave(menu);
+    Filesave& dialog = test::exitAndSave(platform(), menu);
     if (!message.isEmpty()) platform().answerOk(message);
     // Control characters cannot be typed; they come in by pasting.
     if (typed.contains(QChar(1))) dialog.c("txtfilename").setText(typed);
@@ -349,7 +330,7 @@ void TestFileDialogs::theNameRulesDecideTheSavedName() {
 void TestFileDialogs::anExistingFileIsNotReplacedWithoutALoad() {
     writeFile(tmp(QStringLiteral("tom.DAT")), "somebody else's file");
     mainmenu& menu = newPupil(QStringLiteral("Ann"));
-    Filesave& dialog = exitAndSave(menu);
+    Filesave& dialog = test::exitAndSave(platform(), menu);
     platform().answerOk(alreadyThere);
     typeName(dialog, QStringLiteral("tom"));
     test::click(dialog.c("cmdOK"));
@@ -369,7 +350,7 @@ void TestFileDialogs::aLinkByTheNameIsNeverFollowedOutOfTheFolder() {
     const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("planted.DAT"));
     QVERIFY(QFile::link(target, tmp(QStringLiteral("tom.DAT"))));
     mainmenu& menu = newPupil(QStringLiteral("Ann"));
-    Filesave& dialog = exitAndSave(menu);
+    Filesave& dialog = test::exitAndSave(platform(), menu);
     platform().answerOk(alreadyThere);
     typeName(dialog, QStringLiteral("tom"));
     test::click(dialog.c("cmdOK"));
@@ -386,15 +367,15 @@ void TestFileDialogs::savedRecordComesBackInANewRun() {
     Module1.bestdarts = CellValue::text(QStringLiteral("Champion."));
     Module1.levelfactor = CellValue::text(QStringLiteral("2"));
     const PupilRecord saved = currentRecord();
-    Filesave& dialog = exitAndSave(menu);
+    Filesave& dialog = test::exitAndSave(platform(), menu);
     typeName(dialog, QStringLiteral("ann"));
     test::pressEnter(dialog.c("txtfilename"));
     QVERIFY(platform().quitCalled);
 
     screens_->restart();
     QCOMPARE(Module1.pupilname, CellValue());
-    mainmenu& again = openMenu();
-    Filesystem& loader = load(again);
+    mainmenu& again = test::openMainMenu();
+    Filesystem& loader = test::openLoader(again);
     choose(loader.c("filfiles"), QStringLiteral("ann.DAT"));
     QCOMPARE(loader.c("txtfilename").text(), QStringLiteral("ann.DAT"));
     test::click(loader.c("cmdOK"));
@@ -415,8 +396,8 @@ void TestFileDialogs::afterLoadExitSavesBackToTheLoadedFile() {
     const QString loaded = tmp(QStringLiteral("class/TOM.DAT"));
     QCOMPARE(savePupilFile(loaded, bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("TOM.DAT")), "a same-named file in the working folder");
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     doubleClick(loader.c("dirdirectory"), QStringLiteral("class"));
     choose(loader.c("filfiles"), QStringLiteral("TOM.DAT"));
     test::click(loader.c("cmdOK"));
@@ -426,7 +407,7 @@ void TestFileDialogs::afterLoadExitSavesBackToTheLoadedFile() {
     Module1.bestdarts = CellValue::text(QString());
     Module1.bestmaketen = CellValue();
     const qint64 before = QFileInfo(loaded).size();
-    exitAndSave(menu);  // saves at once, with no name to type
+    test::exitAndSave(platform(), menu);  // saves at once, with no name to type
     QVERIFY(platform().quitCalled);
     QCOMPARE(readFile(loaded), writePupilFile(currentRecord()));
     QCOMPARE(QFileInfo(loaded).size(), before - 9);
@@ -437,8 +418,8 @@ void TestFileDialogs::afterLoadOnlyTheLoadedFileIsReplaced() {
     // A loaded name the rules refuse: the dialog stays for a new name.
     QCOMPARE(savePupilFile(tmp(QStringLiteral("longname12.dat")), bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("other.DAT")), "another pupil");
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     choose(loader.c("filfiles"), QStringLiteral("longname12.dat"));
     test::click(loader.c("cmdOK"));
 
@@ -461,8 +442,8 @@ void TestFileDialogs::aFailedSaveKeepsTheProgramAndTheRecord() {
     // The loaded file's folder is gone by the time the pupil leaves (a stick pulled out).
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("stick/class")));
     QCOMPARE(savePupilFile(tmp(QStringLiteral("stick/class/BOB.DAT")), bobsRecord()), QString());
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     doubleClick(loader.c("dirdirectory"), QStringLiteral("stick"));
     doubleClick(loader.c("dirdirectory"), QStringLiteral("class"));
     choose(loader.c("filfiles"), QStringLiteral("BOB.DAT"));
@@ -508,10 +489,10 @@ void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing_data() {
 void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing() {
     QFETCH(QByteArray, bytes);
     writeFile(tmp(QStringLiteral("odd.DAT")), bytes);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMainMenu();
     Module1.bestadd1 = CellValue::number(30);  // a result earned without a record
     const PupilRecord before = currentRecord();
-    Filesystem& loader = load(menu);
+    Filesystem& loader = test::openLoader(menu);
     choose(loader.c("filfiles"), QStringLiteral("odd.DAT"));
     platform().answerOk(QStringLiteral("This is not a pupil file."));
     test::click(loader.c("cmdOK"));
@@ -526,8 +507,8 @@ void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing() {
 void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("empty")));
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     platform().answerOk(selectFirst);
     test::click(loader.c("cmdOK"));
     lastBoxIsARefusal(selectFirst);
@@ -544,10 +525,10 @@ void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
 
 void TestFileDialogs::doubleClickingAFileLoadsIt() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMainMenu();
     // Results of this run are replaced by the file's, kinds and all.
     for (const RecordCell& cell : recordCells) Module1.*cell.cell = CellValue::number(9);
-    doubleClick(load(menu).c("filfiles"), QStringLiteral("BOB.DAT"));
+    doubleClick(test::openLoader(menu).c("filfiles"), QStringLiteral("BOB.DAT"));
     QVERIFY(!form<Filesystem>().loaded());
     QVERIFY(currentRecord() == bobsRecord());
     QCOMPARE(Module1.currentpath, tmp(QStringLiteral("BOB.DAT")));
@@ -556,8 +537,8 @@ void TestFileDialogs::doubleClickingAFileLoadsIt() {
 void TestFileDialogs::theFolderListMovesTheFileList() {
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("a/b")));
     writeFile(tmp(QStringLiteral("a/b/deep.DAT")), "x");
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     Control& folders = loader.c("dirdirectory");
     doubleClick(folders, QStringLiteral("a"));
     doubleClick(folders, QStringLiteral("b"));
@@ -574,8 +555,8 @@ void TestFileDialogs::theFolderListMovesTheFileList() {
 }
 
 void TestFileDialogs::anUnreadableDriveGivesDriveError() {
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
+    mainmenu& menu = test::openMainMenu();
+    Filesystem& loader = test::openLoader(menu);
     Control& drives = loader.c("drvdrive");
     // A drive with no disk in it.
     drives.setItems({QDir::toNativeSeparators(QDir::rootPath()), QStringLiteral("/no-such-drive")});
@@ -603,7 +584,7 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
     mainmenu& menu = newPupil(QStringLiteral("Ann"));
     const PupilRecord before = currentRecord();
-    Filesave& saver = exitAndSave(menu);
+    Filesave& saver = test::exitAndSave(platform(), menu);
     typeName(saver, QStringLiteral("ann"));
     test::click(saver.c("cmdcancel"));
     QVERIFY(!saver.loaded());
@@ -616,8 +597,8 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("ann*")}, QDir::Files).isEmpty());
 
     screens_->restart();
-    mainmenu& again = openMenu();
-    Filesystem& loader = load(again);
+    mainmenu& again = test::openMainMenu();
+    Filesystem& loader = test::openLoader(again);
     choose(loader.c("filfiles"), QStringLiteral("BOB.DAT"));
     loader.window()->close();
     QVERIFY(!loader.loaded());
@@ -625,27 +606,6 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(Module1.pupilname.isEmpty());
     QVERIFY(Module1.fileloaded.isEmpty());
     QVERIFY(Module1.currentfile.isEmpty());
-}
-
-// QUILLORY_SCREENS=<folder> saves both dialogs as they open over a long folder of pupil files.
-void TestFileDialogs::screenshots() {
-    const QString shots = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (shots.isEmpty()) QSKIP("set QUILLORY_SCREENS to a folder to save the dialogs");
-    QDir().mkpath(shots);
-    ui::installFontSubstitutions();
-    const QString deep = tmp(QStringLiteral("Pupils of class four/Spring term"));
-    QVERIFY(QDir().mkpath(deep + QStringLiteral("/older")));
-    for (const char* name : {"TOM.DAT", "ann.dat", "Bob.Dat", "notes.txt"})
-        writeFile(QDir(deep).filePath(QString::fromUtf8(name)), "x");
-    QDir::setCurrent(deep);
-    mainmenu& menu = openMenu();
-    Filesystem& loader = load(menu);
-    QVERIFY(loader.image().save(QDir(shots).filePath(QStringLiteral("Filesystem.png"))));
-    test::click(loader.c("cmdcancel"));
-    platform().type(QStringLiteral("Ann"));
-    test::click(menu.c("Command2"));
-    Filesave& saver = exitAndSave(menu);
-    QVERIFY(saver.image().save(QDir(shots).filePath(QStringLiteral("Filesave.png"))));
 }
 
 QTEST_MAIN(TestFileDialogs)

@@ -148,7 +148,8 @@ void TestPupilFile::anUnknownTagIsRefused() {
 }
 
 void TestPupilFile::bytesAfterTheLastValueAreIgnored() {
-    // What a save over a longer file left behind in the old system.
+    // A file written over a longer one without cutting it keeps the longer
+    // file's tail: the record ends at its last value.
     const QByteArray file = annAfterNew() + hex("0500DEADBEEF08000900");
     const PupilFileRead read = readPupilFile(file);
     QVERIFY(read.record);

@@ -4,7 +4,11 @@
 // r, column c shows 10 x (r - 3) + (c - 3) on the screen against the computer
 // (its right numbers make the rows) and is reached by left c and right r.
 
+#include "app/addmenu.h"
+#include "app/pairmenu.h"
+#include "boardgames/fourinarow.h"
 #include "boardgames/fourscreen.h"
+#include "boardgames/twoplayerfourinarow.h"
 #include "fixture.h"
 #include "ui/widgets.h"
 
@@ -31,6 +35,53 @@ inline four::Numbers knownNumbers() {
 inline void pickNumbers(ui::Form& f, int left, int right) {
     click(f.c("xvalue", left));
     click(f.c("expression", right));
+}
+
+// A counter on `cell`: its left and right numbers picked, then the cell clicked.
+inline void claim(ui::Form& f, int cell) {
+    pickNumbers(f, cell % 100, cell / 100);
+    click(f.c("Label1", cell));
+}
+
+// The computer's turn, its clock ticked until its counter lands.
+inline void think(ui::Form& f) {
+    for (int tick = 0; tick < 4; ++tick) f.c("Timer1").fireTimer();
+}
+
+inline const QString sixty = QStringLiteral("You are allowed 60 seconds for each turn.");
+
+// The game against the computer opened from the addition menu and started on
+// the known board.
+inline fourinarow& startAgainstComputer(ScriptedPlatform& platform) {
+    addmenu& menu = ui::form<addmenu>();
+    menu.Show();
+    click(menu.c("fourinrow"));
+    fourinarow& f = ui::form<fourinarow>();
+    platform.answerOk(sixty);
+    click(f.c("Command1"));
+    f.deal(knownNumbers());
+    return f;
+}
+
+// The two-player game opened from the pair menu's button `button` and started.
+inline twoplayerfourinarow& openPairGame(int button = 0) {
+    pairmenu& menu = ui::form<pairmenu>();
+    menu.Show();
+    click(menu.c("fourinrow", button));
+    twoplayerfourinarow& f = ui::form<twoplayerfourinarow>();
+    click(f.c("Command1"));
+    return f;
+}
+
+// The two-player game on the known board, both names typed and entered.
+inline twoplayerfourinarow& namedPairGame(const QString& one, const QString& two) {
+    twoplayerfourinarow& f = openPairGame();
+    f.deal(knownNumbers());
+    typeInto(f.c("player1"), one);
+    pressEnter(f.c("player1"));
+    typeInto(f.c("player2"), two);
+    pressEnter(f.c("player2"));
+    return f;
 }
 
 inline int cellsOf(ui::Form& f, ui::Colour colour) {

@@ -3,12 +3,37 @@
 // and tiles dropped with the pointer on a chosen grid cell.
 
 #include "drag.h"
-#include "fixture.h"
+#include "levelgames/search.h"
+#include "levelgames/search2.h"
 #include "levelgames/searchframe.h"
+#include "menus.h"
 
 #include <QList>
+#include <functional>
 
 namespace quillory::test {
+
+inline const QString mustFind3 = QStringLiteral("You must find  3 sums in 120 seconds.");
+inline const QString prompt1 = QStringLiteral("Player 1 please enter your name (maximum 8 letters).");
+inline const QString prompt2 = QStringLiteral("Player 2 please enter your name (maximum 8 letters).");
+
+// The main menu, then the topic menu of `picture`, then its "search" button.
+inline search& openSearch(const char* picture, const char* menu) {
+    openFromMenus(picture, menu, "Command8");
+    return ui::form<search>();
+}
+
+inline void toPairMenu() { click(openMainMenu().c("Command9")); }
+
+// The two-player game opened from its pairmenu button with both names answered.
+inline search2& openSearch2(ScriptedPlatform& p, const char* button = "Command1", const QString& one = QStringLiteral("Ann"),
+                            const QString& two = QStringLiteral("Bob")) {
+    toPairMenu();
+    p.type(one, prompt1);
+    p.type(two, prompt2);
+    click(ui::FormRuntime::get().form(QStringLiteral("pairmenu"))->c(button));
+    return ui::form<search2>();
+}
 
 // The middle of a grid cell, in the search screens' own twips.
 inline QPointF cellMiddle(GridCell cell) { return {cellLeft(cell.col) + 240.0, cellTop(cell.row) + 240.0}; }
@@ -43,6 +68,41 @@ inline QList<std::pair<GridCell, GridCell>> findSums(const SumBoard& board, Sear
                         sums.append({op, eq});
                 }
         }
+    return sums;
+}
+
+// The one-player search for addition started on a board dealt from the
+// platform's spread of unscripted draws, its clock run down by 37 seconds.
+inline search& searchOnAnUnscriptedBoard(ScriptedPlatform& p) {
+    search& f = openSearch("Command5", "addmenu");
+    p.answerOk(mustFind3);
+    click(f.c("Command1"));
+    for (int i = 0; i < 37; ++i) f.c("Timer1").fireTimer();
+    return f;
+}
+
+// The two-player search for subtraction started, Ann first, on a board dealt
+// from the platform's spread of unscripted draws.
+inline search2& search2OnAnUnscriptedBoard(ScriptedPlatform& p) {
+    search2& f = openSearch2(p, "Command2");
+    p.draws({0.2});
+    p.answerOk(QStringLiteral("Ann to go first, you need 4 sums to win."));
+    click(f.c("Command1"));
+    return f;
+}
+
+// A game under way as the screenshots show it: of the sums the board holds,
+// the first and a middle one laid, `between` run, then the third pair's
+// operation tile dropped on the last one's operation cell. Returns the sums
+// found; with fewer than three nothing is laid.
+inline QList<std::pair<GridCell, GridCell>> layTwoAndBeginAThird(SearchFrame& form, SearchKind kind,
+                                                               const std::function<void()>& between = {}) {
+    const auto sums = findSums(form.board(), kind);
+    if (sums.size() < 3) return sums;
+    laySum(form, sums[0].first, sums[0].second);
+    laySum(form, sums[sums.size() / 2].first, sums[sums.size() / 2].second);
+    if (between) between();
+    dropOn(form, form.c("operation", 2), sums.last().first);
     return sums;
 }
 
