@@ -91,7 +91,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 has_comma_locale() {
-    locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'
+    # grep reads the whole list: one that stopped at the first match would end
+    # the lister by a broken pipe, which pipefail counts as a failure.
+    locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null
 }
 if [ "$what" != run ] && ! has_comma_locale; then
     echo "quillory: making the $commalocale locale"

@@ -24,7 +24,10 @@ fake dpkg-query '[ "$FAKE_PACKAGES" = installed ] && echo "install ok installed"
 fake apt-get 'exit "$FAKE_APT"'
 fake sudo 'exit "$FAKE_SUDO"'
 fake id '[ "$1" = -u ] && echo "$FAKE_UID"; exit 0'
-fake locale '[ "$FAKE_LOCALE" = made ] && echo de_DE.utf8; echo C.utf8; exit 0'
+# FAKE_LOCALE=all: every locale there is listed, de_DE.utf8 near the start,
+# so a reader that stops at it leaves the lister writing into a closed pipe.
+fake locale '[ "$FAKE_LOCALE" = missing ] || echo de_DE.utf8; echo C.utf8
+if [ "$FAKE_LOCALE" = all ]; then seq -f "xx_XX%g.utf8" 100000; fi'
 fake locale-gen 'exit 1'
 fake cmake 'exit 0'
 fake ctest 'exit 0'
@@ -82,6 +85,8 @@ check "an install that leaves the packages missing stops before the build" 1 \
 check "a locale that cannot be made stops before the build" 1 \
     '^quillory: could not make the de_DE.UTF-8 locale (see the messages above); enable it in /etc/locale.gen, run locale-gen, and run this again' \
     no FAKE_LOCALE=missing FAKE_UID=1000 FAKE_SUDO=1 -- test
+check "a machine with every locale made goes on to the build" 0 . yes FAKE_LOCALE=all FAKE_UID=1000 FAKE_SUDO=1 -- test
+grep -q '^locale-gen' "$work/log" && { echo "FAIL the locale was made again"; failures=$((failures + 1)); }
 # The stand-ins let a set-up that succeeds go on to the build.
 check "a machine already set up goes on to the build" 0 . yes -- test
 
