@@ -43,8 +43,8 @@ check() {
     shift
     rm -rf "$repo/build"
     : >"$work/log"
-    env FAKE_PACKAGES=installed FAKE_APT=0 FAKE_SUDO=0 FAKE_UID=0 FAKE_LOCALE=made "${settings[@]}" \
-        FAKE_LOG="$work/log" PATH="$work/bin:$PATH" bash "$repo/scripts/quillory.sh" "$@" \
+    env FAKE_PACKAGES=installed FAKE_APT=0 FAKE_SUDO=0 FAKE_UID=0 FAKE_LOCALE=made PATH="$work/bin:$PATH" \
+        "${settings[@]}" FAKE_LOG="$work/log" bash "$repo/scripts/quillory.sh" "$@" \
         >"$work/out" 2>"$work/err" </dev/null
     local got=$?
     local said
@@ -79,6 +79,14 @@ check "an install that fails as root stops before the build" 1 \
 check "an install sudo refuses stops before the build" 1 \
     '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again\.$' \
     no FAKE_PACKAGES=missing FAKE_UID=1000 FAKE_SUDO=1 -- run
+# A machine without sudo: the stand-ins and the few tools the script uses
+# until it stops, and no sudo, whether or not this machine has one.
+mkdir "$work/nosudo"
+for tool in "$work"/bin/*; do [ "${tool##*/}" = sudo ] || ln -s "$tool" "$work/nosudo/"; done
+for tool in bash basename dirname grep; do ln -s "$(command -v "$tool")" "$work/nosudo/"; done
+check "an install with no sudo stops before the build" 1 \
+    '^quillory: cannot install .*qt6-base-dev.*: sudo is not installed; run this script as root, or install sudo first\.$' \
+    no FAKE_PACKAGES=missing FAKE_UID=1000 PATH="$work/nosudo" -- run
 check "an install that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- test
