@@ -4,7 +4,7 @@
 # launcher by its installed path, and the icon. The launcher the entry names,
 # started with no display, must reach the installed program, which then says
 # it needs a desktop, leaving no pupil folder. The README's line removes
-# everything installed.
+# every file installed.
 file(REMOVE_RECURSE ${PREFIX})
 # Regression: after `sudo cmake --install build` this test failed, as its install
 # rewrote the list of files that install had left in the build, owned by root.
