@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 #if defined(Q_OS_UNIX)
@@ -47,7 +48,11 @@ struct HeldMessage {
     const char* category;
     QString text;
 };
+// Qt's other threads (the X event reader, D-Bus) may speak while the
+// application object connects, and even while the holding ends.
+std::mutex heldLock;
 std::vector<HeldMessage>* held = nullptr;
+QtMessageHandler shownBy = nullptr;  // the handler that shows them afterwards
 QByteArray unreachable;
 
 // The libraries under Qt's platform plugins write some complaints straight to
@@ -103,7 +108,11 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
         std::fflush(stderr);
         std::_Exit(1);
     }
-    held->push_back({type, context.file, context.line, context.function, context.category, text});
+    const std::lock_guard<std::mutex> lock(heldLock);
+    if (held)
+        held->push_back({type, context.file, context.line, context.function, context.category, text});
+    else
+        shownBy(type, context, text);
 }
 
 QString displayNamed(const QString& platform) {
@@ -149,14 +158,17 @@ std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
 
     std::vector<HeldMessage> messages;
     held = &messages;
-    const QtMessageHandler previous = qInstallMessageHandler(holdWhileConnecting);
+    shownBy = qInstallMessageHandler(holdWhileConnecting);
     holdErrorStream();
     auto app = std::make_unique<QApplication>(argc, argv);
     releaseErrorStream(true);
-    qInstallMessageHandler(previous);
-    held = nullptr;
+    qInstallMessageHandler(shownBy);
+    {
+        const std::lock_guard<std::mutex> lock(heldLock);
+        held = nullptr;
+    }
     for (const HeldMessage& m : messages)
-        previous(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+        shownBy(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
     return app;
 }
 
