@@ -13,10 +13,9 @@
 #include "darts/doubledarts.h"
 #include "darts/quaddarts.h"
 #include "headless.h"
-#include "ui/qtplatform.h"
+#include "trainerapp.h"
 #include "ui/runtime.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <algorithm>
@@ -56,10 +55,7 @@ Figures timeTicks(int ticks) {
 
 int main(int argc, char** argv) {
     bench::offscreenWithoutDisplay();
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::QtPlatform platform;
-    ui::FormRuntime::get().setPlatform(&platform);
+    bench::TrainerApp trainer(argc, argv);
     registerForms();
     const int ticks = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 400;
     const auto report = [ticks](const char* name, Figures f) {

@@ -18,7 +18,7 @@
 #include "app/trainer.h"
 #include "firstpaint.h"
 #include "headless.h"
-#include "ui/qtplatform.h"
+#include "trainerapp.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
@@ -44,11 +44,8 @@ using namespace quillory;
 namespace {
 
 int child(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    bench::TrainerApp trainer(argc, argv);
     bench::FirstPaint watcher;
-    ui::QtPlatform platform;
-    ui::FormRuntime::get().setPlatform(&platform);
     startTrainer();
     ui::form<cover>().window()->installEventFilter(&watcher);
     return QApplication::exec();
@@ -105,10 +102,7 @@ Start start(std::vector<std::string> command) {
 }
 
 double timeSwitches(int argc, char** argv, int runs) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    ui::QtPlatform platform;
-    ui::FormRuntime::get().setPlatform(&platform);
+    bench::TrainerApp trainer(argc, argv);
     registerForms();
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {

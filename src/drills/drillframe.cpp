@@ -2,35 +2,49 @@
 
 #include "common/answerentry.h"
 #include "common/numbers.h"
+#include "frames/platformdraws.h"
 
 namespace quillory {
 
 using namespace ui;
 
-DrillFrame::DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules)
+DrillFrame::DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules, const DrillTable& table)
     : GoFrame(name, {.menu = rules.menu,
                      .buttons = {.start = "Command11", .next = nullptr, .exit = "Command12"},
                      .questions = questionsInAGo,
                      .storeAs = rules.storeAs}), screen_(screen),
-      rules_(rules) {}
+      rules_(rules), table_(table) {}
 
-Control& DrillFrame::answerbox() { return c(screen_.box == AnswerBox::Text5 ? "Text5" : "text3"); }
+const char* DrillFrame::answerName() const { return screen_.box == AnswerBox::Text5 ? "Text5" : "text3"; }
 
-void SumDrill::wire() {
-    DrillFrame::wire();
-    onKeyPress("Text5", [this](int& key) { Text5_KeyPress(key); });
-}
+Control& DrillFrame::answerbox() { return c(answerName()); }
 
-void MissingNumberDrill::wire() {
-    DrillFrame::wire();
-    onKeyPress("text3", [this](int& key) { text3_KeyPress(key); });
+void DrillFrame::wire() {
+    GoFrame::wire();
+    onKeyPress(answerName(), [this](int& key) { answerKeyPress(key); });
 }
 
 void DrillFrame::startingGo() { answerbox().setText(QString()); }
 
-void DrillFrame::awaitanswer() {
+void DrillFrame::newquestion() {
+    ask(std::visit([](const auto& kind) { return kind.draw(platformDraws()); }, table_));
+}
+
+void DrillFrame::ask(const DrillQuestion& q) {
+    question_ = q;
+    c("text1").setCaption(plaintext(q.first));
+    c(screen_.box == AnswerBox::Text5 ? "text3" : "Text5").setCaption(plaintext(q.second));
     answerbox().setEnabled(true);
     answerbox().setFocus();
+}
+
+bool DrillFrame::rightanswer() {
+    const OnScreen row{shown("text1"), shown("text3"), shown("Text5")};
+    return std::visit([&](const auto& kind) { return kind.right(question_, row); }, table_);
+}
+
+CellValue& DrillFrame::bestcell() {
+    return std::visit([](const auto& kind) -> CellValue& { return kind.bestcell(); }, table_);
 }
 
 void DrillFrame::answerKeyPress(int& key) {

@@ -1,7 +1,6 @@
 #include "drills/factordrills.h"
 
 #include "common/numbers.h"
-#include "frames/platformdraws.h"
 
 namespace quillory {
 
@@ -9,8 +8,8 @@ namespace {
 
 using M = Module1Cells;
 
-const FactorTable timesTable = {timesFact, &M::mulneg, {&M::bestmaketentimes, &M::bestmaketentimesneg}};
-const FactorTable divisionTable = {divisionFact, &M::divneg, {&M::bestmaketendiv, &M::bestmaketendivneg}};
+const DrillTable timesTable = FactorTable{timesFact, &M::mulneg, {&M::bestmaketentimes, &M::bestmaketentimesneg}};
+const DrillTable divisionTable = FactorTable{divisionFact, &M::divneg, {&M::bestmaketendiv, &M::bestmaketendivneg}};
 
 const DrillScreen maketentimesScreen = {
     .caption = "Make Any", .left = -30, .top = 2070, .clientWidth = 11910, .clientHeight = 8520,
@@ -41,21 +40,16 @@ const DrillRules maketendivRules = {.menu = "divmenu", .storeAs = StoreAs::Doubl
 
 }  // namespace
 
-FactorDrill::FactorDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const FactorTable& table)
-    : MissingNumberDrill(name, screen, rules), table_(table) {}
-
-void FactorDrill::newquestion() { ask(table_.question(ticked(Module1.*table_.negatives), platformDraws())); }
-
-void FactorDrill::ask(const FactQuestion& q) {
-    missingnum = q.missing;
-    c("text1").setCaption(plaintext(q.known));
-    c("Text5").setCaption(plaintext(q.result));
-    awaitanswer();
+DrillQuestion FactorTable::draw(DrawSource& draws) const {
+    const FactQuestion q = question(ticked(Module1.*negatives), draws);
+    return {double(q.known), double(q.result), double(q.missing)};
 }
 
-CellValue& FactorDrill::bestcell() { return Module1.*table_.best[ticked(Module1.*table_.negatives) ? 1 : 0]; }
+bool FactorTable::right(const DrillQuestion& q, const OnScreen& s) const { return s.text3 == q.missing; }
 
-maketentimes::maketentimes() : FactorDrill(formName, maketentimesScreen, maketentimesRules, timesTable) {}
-maketendiv::maketendiv() : FactorDrill(formName, maketendivScreen, maketendivRules, divisionTable) {}
+CellValue& FactorTable::bestcell() const { return Module1.*best[ticked(Module1.*negatives) ? 1 : 0]; }
+
+maketentimes::maketentimes() : DrillFrame(formName, maketentimesScreen, maketentimesRules, timesTable) {}
+maketendiv::maketendiv() : DrillFrame(formName, maketendivScreen, maketendivRules, divisionTable) {}
 
 }  // namespace quillory

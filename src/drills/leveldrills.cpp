@@ -1,7 +1,6 @@
 #include "drills/leveldrills.h"
 
 #include "common/numbers.h"
-#include "frames/platformdraws.h"
 
 #include <algorithm>
 
@@ -11,7 +10,7 @@ namespace {
 
 using M = Module1Cells;
 
-const LevelTable additionTable = {
+const DrillTable additionTable = LevelTable{
     additionQuestion, +1, &M::addlevel, &M::addneg, &M::adddec,
     {{
         {&M::bestadd1, &M::bestadd1neg, &M::bestadd1dec, &M::bestadd1negdec},
@@ -21,7 +20,7 @@ const LevelTable additionTable = {
     }},
 };
 
-const LevelTable subtractionTable = {
+const DrillTable subtractionTable = LevelTable{
     subtractionQuestion, -1, &M::sublevel, &M::subneg, &M::subdec,
     {{
         {&M::bestsub1, &M::bestsub1neg, &M::bestsub1dec, &M::bestsub1negdec},
@@ -58,38 +57,29 @@ const DrillScreen sub11Screen = {
 const DrillRules additionRules = {"addmenu", StoreAs::Double};
 const DrillRules subtractionRules = {"submenu", StoreAs::Double};
 
+// The menu stores 1 to 4; anything else is taken as the nearest level.
+int levelOf(const CellValue& cell) { return std::clamp(static_cast<int>(cell.num()), 1, 4); }
+
 }  // namespace
 
-LevelDrill::LevelDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const LevelTable& table)
-    : SumDrill(name, screen, rules), table_(table) {}
-
-// The menu stores 1 to 4; anything else is taken as the nearest level.
-int LevelDrill::level() const { return std::clamp(static_cast<int>((Module1.*table_.level).num()), 1, 4); }
-
-Options LevelDrill::options() const { return optionsOf(Module1.*table_.negatives, Module1.*table_.decimals); }
-
-void LevelDrill::newquestion() { ask(table_.question(level(), options(), platformDraws())); }
-
-void LevelDrill::ask(const SumQuestion& q) {
-    firstnum = q.x;
-    secondnum = q.y;
-    c("text1").setCaption(plaintext(firstnum));
-    c("text3").setCaption(plaintext(secondnum));
-    awaitanswer();
+DrillQuestion LevelTable::draw(DrawSource& draws) const {
+    const SumQuestion q = question(levelOf(Module1.*level), optionsOf(Module1.*negatives, Module1.*decimals), draws);
+    return {q.x, q.y};
 }
 
-bool LevelDrill::rightanswer() { return nearly(shown("text1") + table_.sign * shown("text3"), shown("Text5")); }
+bool LevelTable::right(const DrillQuestion&, const OnScreen& s) const { return nearly(s.text1 + sign * s.text3, s.Text5); }
 
-CellValue& LevelDrill::bestcell() {
-    return Module1.*table_.best[static_cast<std::size_t>(level() - 1)][static_cast<std::size_t>(column(options()))];
+CellValue& LevelTable::bestcell() const {
+    const int options = column(optionsOf(Module1.*negatives, Module1.*decimals));
+    return Module1.*best[static_cast<std::size_t>(levelOf(Module1.*level) - 1)][static_cast<std::size_t>(options)];
 }
 
-add11::add11() : LevelDrill(formName, add11Screen, additionRules, additionTable) {}
+add11::add11() : DrillFrame(formName, add11Screen, additionRules, additionTable) {}
 
-sub11::sub11() : LevelDrill(formName, sub11Screen, subtractionRules, subtractionTable) {}
+sub11::sub11() : DrillFrame(formName, sub11Screen, subtractionRules, subtractionTable) {}
 
 void sub11::Form_Load() {
-    LevelDrill::Form_Load();
+    DrillFrame::Form_Load();
     c("text1").setCaption(QString());
     c("text3").setCaption(QString());
     c("Text5").setText(QString());

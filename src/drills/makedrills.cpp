@@ -1,7 +1,6 @@
 #include "drills/makedrills.h"
 
 #include "common/numbers.h"
-#include "frames/platformdraws.h"
 
 namespace quillory {
 
@@ -9,14 +8,16 @@ namespace {
 
 using M = Module1Cells;
 
-const MakeTable makeTenTable = {makeTenQuestion, +1, &M::addneg, &M::adddec,
-                                {&M::bestmaketen, &M::bestmaketenneg, &M::bestmaketendec, &M::bestmaketennegdec}};
-const MakeTable makeAnyTable = {makeAnyQuestion, +1, &M::addneg, &M::adddec,
-                                {&M::bestmakeany, &M::bestmakeanyneg, &M::bestmakeanydec, &M::bestmakeanynegdec}};
-const MakeTable makeTenSubTable = {
+const DrillTable makeTenTable = MakeTable{
+    makeTenQuestion, +1, &M::addneg, &M::adddec,
+    {&M::bestmaketen, &M::bestmaketenneg, &M::bestmaketendec, &M::bestmaketennegdec}};
+const DrillTable makeAnyTable = MakeTable{
+    makeAnyQuestion, +1, &M::addneg, &M::adddec,
+    {&M::bestmakeany, &M::bestmakeanyneg, &M::bestmakeanydec, &M::bestmakeanynegdec}};
+const DrillTable makeTenSubTable = MakeTable{
     makeTenSubQuestion, -1, &M::subneg, &M::subdec,
     {&M::bestmaketensub, &M::bestmaketensubneg, &M::bestmaketensubdec, &M::bestmaketensubnegdec}};
-const MakeTable makeAnySubTable = {
+const DrillTable makeAnySubTable = MakeTable{
     makeAnySubQuestion, -1, &M::subneg, &M::subdec,
     {&M::bestmakeanysub, &M::bestmakeanysubneg, &M::bestmakeanysubdec, &M::bestmakeanysubnegdec}};
 
@@ -62,27 +63,21 @@ const DrillRules makeanysubRules = {.menu = "submenu", .storeAs = StoreAs::Text}
 
 }  // namespace
 
-MakeDrill::MakeDrill(const char* name, const DrillScreen& screen, const DrillRules& rules, const MakeTable& table)
-    : MissingNumberDrill(name, screen, rules), table_(table) {}
-
-Options MakeDrill::options() const { return optionsOf(Module1.*table_.negatives, Module1.*table_.decimals); }
-
-void MakeDrill::newquestion() { ask(table_.question(options(), platformDraws())); }
-
-void MakeDrill::ask(const MakeQuestion& q) {
-    targetnum = q.target;
-    c("text1").setCaption(plaintext(q.x));
-    c("Text5").setCaption(plaintext(q.target));
-    awaitanswer();
+DrillQuestion MakeTable::draw(DrawSource& draws) const {
+    const MakeQuestion q = question(optionsOf(Module1.*negatives, Module1.*decimals), draws);
+    return {q.x, q.target};
 }
 
-bool MakeDrill::rightanswer() { return nearly(targetnum, shown("text1") + table_.sign * shown("text3")); }
+// Marked against the target as drawn, not as shown.
+bool MakeTable::right(const DrillQuestion& q, const OnScreen& s) const { return nearly(q.second, s.text1 + sign * s.text3); }
 
-CellValue& MakeDrill::bestcell() { return Module1.*table_.best[static_cast<std::size_t>(column(options()))]; }
+CellValue& MakeTable::bestcell() const {
+    return Module1.*best[static_cast<std::size_t>(column(optionsOf(Module1.*negatives, Module1.*decimals)))];
+}
 
-maketen::maketen() : MakeDrill(formName, maketenScreen, maketenRules, makeTenTable) {}
-makeany::makeany() : MakeDrill(formName, makeanyScreen, makeanyRules, makeAnyTable) {}
-maketensub::maketensub() : MakeDrill(formName, maketensubScreen, maketensubRules, makeTenSubTable) {}
-makeanysub::makeanysub() : MakeDrill(formName, makeanysubScreen, makeanysubRules, makeAnySubTable) {}
+maketen::maketen() : DrillFrame(formName, maketenScreen, maketenRules, makeTenTable) {}
+makeany::makeany() : DrillFrame(formName, makeanyScreen, makeanyRules, makeAnyTable) {}
+maketensub::maketensub() : DrillFrame(formName, maketensubScreen, maketensubRules, makeTenSubTable) {}
+makeanysub::makeanysub() : DrillFrame(formName, makeanysubScreen, makeanysubRules, makeAnySubTable) {}
 
 }  // namespace quillory

@@ -1,7 +1,6 @@
 #include "drills/timesdrills.h"
 
 #include "common/numbers.h"
-#include "frames/platformdraws.h"
 
 #include <array>
 
@@ -11,8 +10,16 @@ namespace {
 
 using M = Module1Cells;
 
-const TimesTable tablesTable = {oneToTen, &M::besttables};
-const TimesTable mentalTable = {{50, 10}, &M::bestmentmul};
+const DrillTable tablesTable = TimesTable{oneToTen, &M::besttables};
+const DrillTable mentalTable = TimesTable{{50, 10}, &M::bestmentmul};
+// By divlevel ("Division 1", "Division 2"), then Negatives.
+const DrillTable divisionTable = DivisionTable{
+    .level = &M::divlevel,
+    .divisors = {oneToTen, Run{10, 10}},
+    .quotients = {10, 0},
+    .negatives = &M::divneg,
+    .best = {{{&M::bestdiv1, &M::bestdiv1neg}, {&M::bestdiv2, &M::bestdiv2neg}}},
+};
 
 const DrillScreen timesScreen = {
     .caption = "Multiplication practice", .left = 15, .top = 1260, .clientWidth = 12000, .clientHeight = 9000,
@@ -41,55 +48,36 @@ const DrillScreen divisionScreen = {
 const DrillRules multiplicationRules = {"mulmenu", StoreAs::Double};
 const DrillRules divisionRules = {"divmenu", StoreAs::Double};
 
-// By divlevel ("Division 1", "Division 2"), then Negatives.
-const std::array<std::array<Cell, 2>, 2> divisionBest = {{
-    {&M::bestdiv1, &M::bestdiv1neg},
-    {&M::bestdiv2, &M::bestdiv2neg},
-}};
-
-bool divisionTwo() { return Module1.divlevel.num() == 1; }
+// divlevel holds 1 for "Division 2".
+std::size_t divisionLevel(const DivisionTable& t) { return (Module1.*t.level).num() == 1 ? 1 : 0; }
 
 }  // namespace
 
-TimesDrill::TimesDrill(const char* name, const TimesTable& table)
-    : SumDrill(name, timesScreen, multiplicationRules), table_(table) {}
-
 // The multiplication menu's Negatives box does not reach these two drills.
-void TimesDrill::newquestion() { ask(drawPair(table_.first, oneToTen, false, platformDraws())); }
-
-void TimesDrill::ask(const Pair& p) {
-    firstnum = p.first;
-    secondnum = p.second;
-    c("text1").setCaption(plaintext(firstnum));
-    c("text3").setCaption(plaintext(secondnum));
-    awaitanswer();
+DrillQuestion TimesTable::draw(DrawSource& draws) const {
+    const Pair p = drawPair(first, oneToTen, false, draws);
+    return {double(p.first), double(p.second)};
 }
 
-bool TimesDrill::rightanswer() { return shown("text1") * shown("text3") == shown("Text5"); }
+bool TimesTable::right(const DrillQuestion&, const OnScreen& s) const { return s.text1 * s.text3 == s.Text5; }
 
-mul11::mul11() : TimesDrill(formName, tablesTable) {}
+CellValue& TimesTable::bestcell() const { return Module1.*best; }
 
-mentmul::mentmul() : TimesDrill(formName, mentalTable) {}
-
-div11::div11() : SumDrill(formName, divisionScreen, divisionRules) {}
-
-void div11::newquestion() {
-    const Run divisor = divisionTwo() ? Run{10, 10} : oneToTen;
-    ask(drawPair(divisor, Run{10, 0}, ticked(Module1.divneg), platformDraws()));
+DrillQuestion DivisionTable::draw(DrawSource& draws) const {
+    const Pair p = drawPair(divisors[divisionLevel(*this)], quotients, ticked(Module1.*negatives), draws);
+    return {double(p.second * p.first), double(p.first)};
 }
 
-void div11::ask(const Pair& p) {
-    firstnum = p.first;
-    secondnum = p.second;
-    c("text3").setCaption(plaintext(firstnum));
-    c("text1").setCaption(plaintext(secondnum * firstnum));
-    awaitanswer();
+bool DivisionTable::right(const DrillQuestion&, const OnScreen& s) const { return s.text1 == s.text3 * s.Text5; }
+
+CellValue& DivisionTable::bestcell() const {
+    return Module1.*best[divisionLevel(*this)][ticked(Module1.*negatives) ? 1 : 0];
 }
 
-bool div11::rightanswer() { return shown("text1") == shown("text3") * shown("Text5"); }
+mul11::mul11() : DrillFrame(formName, timesScreen, multiplicationRules, tablesTable) {}
 
-CellValue& div11::bestcell() {
-    return Module1.*divisionBest[divisionTwo() ? 1 : 0][ticked(Module1.divneg) ? 1 : 0];
-}
+mentmul::mentmul() : DrillFrame(formName, timesScreen, multiplicationRules, mentalTable) {}
+
+div11::div11() : DrillFrame(formName, divisionScreen, divisionRules, divisionTable) {}
 
 }  // namespace quillory

@@ -57,8 +57,9 @@ public:
     // The window's close button leaves as Exit does.
     void closeRequested() override { Exit_Click(); }
 
-    // Next hidden, then the best-time check and its another-go question.
-    void endround();
+    // The end of a go: Next hidden, then the best-time check and its
+    // another-go question. A frame with more to close as a go ends overrides it.
+    virtual void endround();
 
     const Go& go() const { return go_; }
 

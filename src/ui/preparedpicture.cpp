@@ -72,6 +72,11 @@ PreparedPicture PreparedPicture::read(const QByteArray& data) {
         return {};
     const qsizetype countsAt = 12 + height * 4, runsAt = countsAt + height * 2;
     if (data.size() < runsAt) return {};
+    // The pixels are laid as having no alpha, so any alpha but opaque would be
+    // copied as it is into a canvas that has one (a form's kept background)
+    // and give colours no blending can make sense of.
+    for (qsizetype y = 0; y < height; ++y)
+        if (qAlpha(at<quint32>(bytes + 12, y)) != 255) return {};
     qsizetype runs = 0;
     for (qsizetype y = 0; y < height; ++y) runs += at<quint16>(bytes + countsAt, y);
     const qsizetype pixelsAt = runsAt + runs * 4;
@@ -83,6 +88,8 @@ PreparedPicture PreparedPicture::read(const QByteArray& data) {
         pixels += length;
     }
     if (data.size() != pixelsAt + pixels * 4) return {};
+    for (qsizetype i = 0; i < pixels; ++i)
+        if (qAlpha(at<quint32>(bytes + pixelsAt, i)) != 255) return {};
     PreparedPicture picture;
     picture.data_ = data;
     picture.size_ = QSize(int(width), int(height));

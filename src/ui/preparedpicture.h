@@ -20,7 +20,8 @@ public:
     // The encoding of a picture; empty when a pixel is not wholly opaque.
     static QByteArray prepare(const QImage& picture);
     // The picture prepare() encoded, sharing the data rather than unpacking
-    // it; a null picture for anything else.
+    // it; a null picture for anything else, a row colour or pixel that is not
+    // wholly opaque included.
     static PreparedPicture read(const QByteArray& data);
 
     bool isNull() const { return size_.isEmpty(); }

@@ -1,16 +1,14 @@
 #include "ui/widgets.h"
 
-#include "ui/preparedpicture.h"
+#include "ui/backdrop.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QResource>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
@@ -20,42 +18,6 @@
 #include <cmath>
 
 namespace quillory::ui {
-
-namespace {
-// Each picture is parsed once for the run; forms are loaded and unloaded often.
-QSvgRenderer& svg(const QString& resource) {
-    static auto* cache = new QHash<QString, QSvgRenderer*>;  // kept to the very end of the run
-    QSvgRenderer*& renderer = (*cache)[resource];
-    if (!renderer) renderer = new QSvgRenderer(resource);
-    return *renderer;
-}
-
-// A background picture as the build prepared it (pictures/<name>.prepared
-// beside pictures/<name>.svg); a null picture where there is none.
-const PreparedPicture& prepared(const QString& resource) {
-    static auto* cache = new QHash<QString, PreparedPicture>;  // kept to the very end of the run
-    auto found = cache->constFind(resource);
-    if (found != cache->constEnd()) return *found;
-    PreparedPicture picture;
-    if (resource.endsWith(QStringLiteral(".svg"))) {
-        // Read where the program holds it: the resources stay for the whole run.
-        const QResource stored(resource.chopped(4) + QStringLiteral(".prepared"));
-        if (stored.isValid())
-            picture = PreparedPicture::read(
-                stored.compressionAlgorithm() == QResource::NoCompression
-                    ? QByteArray::fromRawData(reinterpret_cast<const char*>(stored.data()), stored.size())
-                    : stored.uncompressedData());
-    }
-    return *cache->insert(resource, picture);
-}
-
-// Whether the painter puts one picture pixel on one device pixel, as the
-// prepared pictures were rendered; a larger screen scale draws the picture.
-bool pixelForPixel(const QPainter& painter) {
-    const QTransform t = painter.deviceTransform();
-    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
-}
-}  // namespace
 
 QColor toQColor(Colour colour, QPalette::ColorRole fallback) {
     const QPalette palette = QApplication::palette();
@@ -87,7 +49,7 @@ const QIcon& programIcon() {
     // Drawn at the sizes window managers ask for, so that no image plugin is needed.
     static const QIcon* icon = [] {  // kept to the very end of the run
         auto* made = new QIcon;
-        QSvgRenderer& drawing = svg(QStringLiteral(":/quillory.svg"));
+        QSvgRenderer& drawing = svgPicture(QStringLiteral(":/quillory.svg"));
         for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
             QPixmap pixmap(side, side);
             pixmap.fill(Qt::transparent);
@@ -113,8 +75,7 @@ QPointF lineEnd(int xTwips, int yTwips, int width) {
 }  // namespace
 
 FormWindow::FormWindow(Form& form, const FormDesign& design)
-    : QWidget(nullptr), form_(form), picture_(design.picture),
-      pictureSize_(px(design.pictureWidth), px(design.pictureHeight)) {
+    : QWidget(nullptr), form_(form), picture_(design.picture, QSize(px(design.pictureWidth), px(design.pictureHeight))) {
     setWindowTitle(design.caption);
     setWindowIcon(programIcon());
     setFixedSize(px(design.clientWidth), px(design.clientHeight));
@@ -180,14 +141,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 
 void FormWindow::paintBackground(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!picture_.isEmpty()) {
-        const QSize size = pictureSize_.isEmpty() ? this->size() : pictureSize_;
-        const PreparedPicture& ready = prepared(picture_);
-        if (ready.size() == size && pixelForPixel(painter))
-            ready.draw(painter);
-        else
-            svg(picture_).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    }
+    if (!picture_.isEmpty()) picture_.paint(painter, size());
     for (const DrawOp& op : form_.drawing()) {
         QPen pen(toQColor(op.colour), op.width);
         painter.setPen(pen);
@@ -335,7 +289,7 @@ void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (resource_.endsWith(QStringLiteral(".svg"))) {
-        QSvgRenderer& renderer = svg(resource_);
+        QSvgRenderer& renderer = svgPicture(resource_);
         renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
         renderer.render(&painter, QRectF(rect()));
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt widgets behind the controls. Internal to the runtime.
 
+#include "ui/backdrop.h"
 #include "ui/design.h"
 
 #include <QColor>
@@ -44,14 +45,13 @@ private:
     // Whether the form keeps its background as a picture: while it has drawing.
     bool keepsBackground() const;
     void paintBackground(QPainter& painter);
-    QString picture_;
-    QSize pictureSize_;
+    Backdrop picture_;
     // The back colour, picture and drawing as last painted, so that a repaint
     // (a timer moving a scroll bar over a dartboard) only copies opaque pixels.
     // Kept only while the form has drawing: a bare form leaves its back colour
     // to the window's own fill, and a form with only a picture (the title
-    // screen) paints it straight, as it seldom repaints. Neither holds a
-    // window-sized picture, 1.8 MB for a full-size screen.
+    // screen) paints the picture straight, holding no window-sized picture
+    // (1.8 MB for a full-size screen) at one pixel per device pixel.
     QPixmap background_;
     bool backgroundStale_ = true;
 };

@@ -2,6 +2,7 @@
 #include "app/mainmenu.h"
 #include "app/trainer.h"
 #include "fixture.h"
+#include "ui/backdrop.h"
 #include "ui/preparedpicture.h"
 
 #include <QFile>
@@ -32,13 +33,6 @@ private Q_SLOTS:
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
     void everyWindowCarriesTheProgramsIcon();
-
-private:
-    mainmenu& openMenu() {
-        startTrainer();
-        test::click(form<cover>().c("Command1"));
-        return form<mainmenu>();
-    }
 };
 
 void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {
@@ -75,7 +69,8 @@ void TestMainMenu::theTitlePictureFitsTheWindow() {
 
 // The title screen copies its picture as the build rendered it; a changed
 // drawing, Qt or renderer must not leave it showing anything else, and a
-// larger screen scale draws the picture at its own resolution.
+// larger screen scale draws the picture at its own resolution, once while
+// the screen is open.
 void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn_data() {
     QTest::addColumn<double>("scale");
     QTest::newRow("100 %") << 1.0;
@@ -112,11 +107,18 @@ void TestMainMenu::theTitleScreenShowsItsPictureAsDrawn() {
         QCOMPARE(copied, drawn);
     }
 
-    // The screen itself, opened as the pupil opens it.
+    // The screen itself, opened as the pupil opens it, painted twice: from
+    // the prepared copy at 100 %, else rendered once for the scale and kept.
     startTrainer();
     QWidget* window = form<cover>().window();
     QImage shown = canvas(window->size());
+    const Backdrop::Paints before = Backdrop::paints();
     window->render(&shown);
+    window->render(&shown);
+    const Backdrop::Paints after = Backdrop::paints();
+    QCOMPARE(after.prepared - before.prepared, scale == 1.0 ? 2 : 0);
+    QCOMPARE(after.rendered - before.rendered, scale == 1.0 ? 0 : 1);
+    QCOMPARE(after.kept - before.kept, scale == 1.0 ? 0 : 2);
     const QRect button = form<cover>().c("Command1").widget()->geometry();
     const QRect beside(button.topLeft() * scale, button.bottomRight() * scale + QPoint(scale, scale));
     for (int y = 0; y < shown.height(); ++y)
@@ -137,7 +139,7 @@ void TestMainMenu::newWithANameOpensTheRecord_data() {
 void TestMainMenu::newWithANameOpensTheRecord() {
     QFETCH(QString, typed);
     QFETCH(bool, opens);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Module1.bestadd1 = CellValue::number(40);
     platform().type(typed, QStringLiteral("Please enter your full name."));
     test::click(menu.c("Command2"));
@@ -150,7 +152,7 @@ void TestMainMenu::newWithANameOpensTheRecord() {
 }
 
 void TestMainMenu::newResetsExactlyTheListedCells() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     // Results earned before NEW, every cell of the record holding a double 7.
     for (const RecordCell& cell : recordCells) Module1.*cell.cell = CellValue::number(7);
     platform().type(QStringLiteral("Ann"));
@@ -174,7 +176,7 @@ void TestMainMenu::newResetsExactlyTheListedCells() {
 }
 
 void TestMainMenu::exitWithoutARecordEndsAtOnce() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     Module1.bestadd1 = CellValue::number(30);  // results earned without a record
     test::click(menu.c("Command1"));
     QVERIFY(platform().shown.isEmpty());
@@ -183,7 +185,7 @@ void TestMainMenu::exitWithoutARecordEndsAtOnce() {
 }
 
 void TestMainMenu::exitWithARecordAsksToSave() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));
@@ -196,7 +198,7 @@ void TestMainMenu::exitWithARecordAsksToSave() {
 // Closing "Do you want to save?" (its close button or Escape) counted as No and
 // ended the program with the record unsaved.
 void TestMainMenu::closingTheSaveQuestionIsNoAnswer() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     platform().dismiss(QStringLiteral("Do you want to save?"));
@@ -210,7 +212,7 @@ void TestMainMenu::closingTheSaveQuestionIsNoAnswer() {
 }
 
 void TestMainMenu::menuComingBackDisablesNewAndLoadAgain() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     menu.Unload();
@@ -235,7 +237,7 @@ void TestMainMenu::thePicturesOpenTheTopicMenus() {
     QFETCH(QString, picture);
     QFETCH(QString, opens);
     QFETCH(bool, withRecord);
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     if (withRecord) {
         platform().type(QStringLiteral("Ann"));
         test::click(menu.c("Command2"));
@@ -248,7 +250,7 @@ void TestMainMenu::thePicturesOpenTheTopicMenus() {
 }
 
 void TestMainMenu::closingTheMenuWindowIsExit() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann"));
     test::click(menu.c("Command2"));
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));

@@ -70,11 +70,6 @@ private Q_SLOTS:
     void aNameLongerThanItsBoxReadsFromItsStart();
 
 private:
-    mainmenu& openMenu() {
-        startTrainer();
-        test::click(form<cover>().c("Command1"));
-        return form<mainmenu>();
-    }
     template <class Menu>
     Menu& toMenu(const char* picture) {
         test::click(form<mainmenu>().c(picture));
@@ -109,7 +104,7 @@ void TestPupilJourney::cleanup() {
 }
 
 void TestPupilJourney::resultsOfEveryFamilyComeBackAfterSaveAndLoad() {
-    mainmenu& menu = openMenu();
+    mainmenu& menu = test::openMenu();
     platform().type(QStringLiteral("Ann Lee"));
     test::click(menu.c("Command2"));
 
@@ -161,7 +156,7 @@ void TestPupilJourney::resultsOfEveryFamilyComeBackAfterSaveAndLoad() {
     QVERIFY(platform().quitCalled);
 
     screens_->restart();
-    test::click(openMenu().c("Command3"));
+    test::click(test::openMenu().c("Command3"));
     doubleClick(form<Filesystem>().c("filfiles"), QStringLiteral("annlee.DAT"));
     QVERIFY(!form<Filesystem>().loaded());
     QVERIFY(currentRecord() == saved);  // every cell with its kind
@@ -195,7 +190,7 @@ void TestPupilJourney::resultsOfEveryFamilyComeBackAfterSaveAndLoad() {
 // The four-in-a-row prompt is wider than its box: it showed its last words,
 // "...m the left, followed by a number from the right.", cut at the front.
 void TestPupilJourney::aNameLongerThanItsBoxReadsFromItsStart() {
-    openMenu();
+    test::openMenu();
     test::click(toMenu<pairmenu>("Command9").c("fourinrow", 0));
     twoplayerfourinarow& game = form<twoplayerfourinarow>();
     test::click(game.c("Command1"));

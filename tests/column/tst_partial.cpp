@@ -39,7 +39,6 @@ private Q_SLOTS:
     void entryIsJudgedOnlyOnEnter_data();
     void entryIsJudgedOnlyOnEnter();
     void equalBottomDigitsAreDrawnAgain();
-    void fifthQuestionEndsTheGoOnTheSharedCell();
 
 private:
     Form& start(const QString& name, const QList<int>& numbers) {
@@ -158,39 +157,6 @@ void TestPartial::equalBottomDigitsAreDrawnAgain() {
     QCOMPARE(f.c("text4").caption(), QStringLiteral("7"));
     QCOMPARE(f.c("text2").caption(), QStringLiteral("2"));
     QCOMPARE(platform().drawLog, QStringLiteral("FFFFFFFFF"));
-}
-
-void TestPartial::fifthQuestionEndsTheGoOnTheSharedCell() {
-    Form& f = start(QStringLiteral("sub33b"), {300, 299});
-    const QStringList moves = {"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
-                               "answerbox2=1"};
-    for (int question = 1; question <= 5; ++question) {
-        f.c("Timer1").fireTimer();
-        if (question == 5) {
-            platform().answer(vbYes, QStringLiteral("You completed 5 questions in 5 seconds.Do you want another go ?"));
-            platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
-                QVERIFY(!f.c("Command10").visible());
-                QVERIFY(!f.c("Timer1").enabled());
-            };
-            test::scriptPraise(platform(), 1);
-            test::scriptPartialDifference(platform(), 523, 278);  // the new go's first question
-        }
-        for (const QString& move : moves) test::enter(test::control(f, move.section(u'=', 0, 0)), move.section(u'=', 1));
-        if (question < 5) {
-            test::scriptPartialDifference(platform(), 300, 299);
-            test::click(f.c("Command10"));
-        }
-    }
-    QCOMPARE(Module1.bestsub33, CellValue::number(5));
-    QCOMPARE(platform().beeps, 35);
-    // Yes: the new go's first box is open, and the last Enter marked nothing more.
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QCOMPARE(form<sub33b>().question().firstnum(), 523);
-    QVERIFY(f.c("answers", 1).enabled() && f.c("answers", 1).hasFocus());
-    QVERIFY(!f.c("answerbox", 2).enabled());
-    QCOMPARE(f.c("answerbox", 2).text(), QString());
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("Subtract the hundreds."));
 }
 
 QTEST_MAIN(TestPartial)

@@ -14,7 +14,8 @@ CellValue& bestCell(const QString& name) {
 }  // namespace
 
 // The frame every written method shares: the key filter through the real
-// boxes, the clock, the end of a go, activation and Exit.
+// boxes, the clock, activation and a go from the menu button (the end of a go
+// and Exit mid-go are tests/frames/tst_endofgo).
 class TestWrittenFrame : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
@@ -22,12 +23,8 @@ private Q_SLOTS:
     void keyFilterRunsBeforeEveryKey_data();
     void keyFilterRunsBeforeEveryKey();
     void clockRunsFromStartAndThroughAFinishedQuestion();
-    void fifthQuestionEndsTheGo_data();
-    void fifthQuestionEndsTheGo();
     void activationShowsTheSharedBestTime_data();
     void activationShowsTheSharedBestTime();
-    void exitMidGoReturnsToTheMenuAndStoresNothing_data();
-    void exitMidGoReturnsToTheMenuAndStoresNothing();
     void aGoFromTheMenuButtonBackToTheMenu_data();
     void aGoFromTheMenuButtonBackToTheMenu();
 
@@ -127,74 +124,6 @@ void TestWrittenFrame::clockRunsFromStartAndThroughAFinishedQuestion() {
     QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter the units."));
 }
 
-void TestWrittenFrame::fifthQuestionEndsTheGo_data() {
-    QTest::addColumn<CellValue>("best");
-    QTest::addColumn<int>("reply");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<CellValue>("stored");
-    QTest::newRow("first go, Yes") << CellValue() << vbYes
-        << "You completed 5 questions in 15 seconds.Do you want another go ?" << CellValue::number(15);
-    QTest::newRow("a best of 0 counts as none, No") << CellValue::int16(0) << vbNo
-        << "You completed 5 questions in 15 seconds.Do you want another go ?" << CellValue::number(15);
-    QTest::newRow("beats 20, Yes") << CellValue::number(20) << vbYes
-        << "You completed 5 questions in 15 seconds. You have beaten your best time!!! Do you want another go ?"
-        << CellValue::number(15);
-    QTest::newRow("equals 15: no new best") << CellValue::number(15) << vbYes
-        << "You completed 5 questions in 15 seconds.Do you want another go ?" << CellValue::number(15);
-    QTest::newRow("slower than 12, No") << CellValue::number(12) << vbNo
-        << "You completed 5 questions in 15 seconds.Do you want another go ?" << CellValue::number(12);
-}
-
-void TestWrittenFrame::fifthQuestionEndsTheGo() {
-    QFETCH(CellValue, best);
-    QFETCH(int, reply);
-    QFETCH(QString, message);
-    QFETCH(CellValue, stored);
-    Module1.bestadd333 = best;
-    if (best.num() > 0)
-        platform().answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(best.num()));
-    ADD333& f = startAddition(100, 100, 100);
-    for (int question = 1; question <= 5; ++question) {
-        for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
-        if (question == 5) {
-            platform().answer(reply, message);
-            platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
-                QVERIFY(!f.c("Command10").visible());
-                QVERIFY(!f.c("Timer1").enabled());
-                QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
-                QCOMPARE(Module1.bestadd333, stored);
-            };
-        }
-        test::scriptPraise(platform(), question);
-        answerPlainQuestion(f, 3);
-        if (question < 5) {
-            test::scriptAddition(platform(), 100, 100, 100);
-            test::click(f.c("Command10"));
-        }
-    }
-    QVERIFY(platform().scriptUsed());
-    QCOMPARE(Module1.bestadd333, stored);
-    QCOMPARE(Module1.answer, CellValue::int32(reply));
-    QCOMPARE(platform().beeps, 15);
-    if (reply == vbNo) {
-        QVERIFY(!f.loaded());
-        QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->active());
-        return;
-    }
-    // Yes: a new go at once, its first question at step 1, and the last Enter marked nothing more.
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QVERIFY(f.c("Timer1").enabled());
-    QVERIFY(!f.c("Command11").enabled());
-    QVERIFY(!f.c("Command10").visible());
-    QCOMPARE(f.addition().step(), 1);
-    QVERIFY(!f.addition().finished());
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter the units."));
-    QVERIFY(f.c("Text11").enabled() && f.c("Text11").hasFocus());
-    QCOMPARE(f.c("Text11").text(), QString());
-    QVERIFY(!f.c("Text13").visible());
-}
-
 void TestWrittenFrame::activationShowsTheSharedBestTime_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("cell");
@@ -222,33 +151,6 @@ void TestWrittenFrame::activationShowsTheSharedBestTime() {
     QVERIFY(f->c("Command11").enabled() && f->c("Command11").hasFocus());
     QVERIFY(!f->c("Command10").visible());
     for (const char* label : {"score", "time", "text17"}) QCOMPARE(f->c(label).caption(), QString());
-}
-
-void TestWrittenFrame::exitMidGoReturnsToTheMenuAndStoresNothing_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<bool>("closeButton");
-    for (const char* name : {"ADD333", "ADD333b", "sub33", "sub33b"}) {
-        const QString menu = name[0] == 'A' ? QStringLiteral("addmenu") : QStringLiteral("submenu");
-        QTest::addRow("%s Exit", name) << name << menu << false;
-        QTest::addRow("%s window closed", name) << name << menu << true;
-    }
-}
-
-void TestWrittenFrame::exitMidGoReturnsToTheMenuAndStoresNothing() {
-    QFETCH(QString, name);
-    QFETCH(QString, menu);
-    QFETCH(bool, closeButton);
-    Form* f = FormRuntime::get().form(name);
-    f->Show();
-    test::click(f->c("Command11"));
-    f->c("Timer1").fireTimer();
-    if (closeButton) f->window()->close();
-    else test::click(f->c("Command22"));
-    QVERIFY(!f->loaded());
-    QVERIFY(FormRuntime::get().form(menu)->active());
-    QVERIFY(Module1.bestadd333.isEmpty() && Module1.bestsub33.isEmpty());
-    QVERIFY(!FormRuntime::get().ended());
 }
 
 void TestWrittenFrame::aGoFromTheMenuButtonBackToTheMenu_data() {

@@ -15,21 +15,11 @@ CellValue& bestCell(const QString& form) {
     return Module1.bestlongdiv3;
 }
 
-// A quick question of each form, exact at every digit, and its entries.
-struct Quick {
-    int dividend, divisor;
-    QStringList moves;
-};
-Quick quick(const QString& form) {
-    if (test::isDecimals(form)) return {248, 2, {"text2=2", "text1=2", "text3=4", "Text5=8", "Text11=1", "Text12=2", "Text13=4"}};
-    return {936, 3, {"text2=3", "text1=9", "text3=3", "Text5=6", "Text11=3", "Text12=1", "Text13=2"}};
-}
-
 }  // namespace
 
-// A go on each division screen as the pupil meets it: opened from its divmenu
-// button, its best time shown on opening, five questions, the end of the go
-// with the best cell, Yes and No, and Exit.
+// Each division screen as the pupil meets it: opened from its divmenu button,
+// its best time shown on opening, and the screen mid-question (the end of a
+// go and Exit mid-go are tests/frames/tst_endofgo).
 class TestDivisionGo : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
@@ -37,10 +27,6 @@ private Q_SLOTS:
     void openedFromItsMenuButton();
     void bestTimeOnOpening_data();
     void bestTimeOnOpening();
-    void fifthQuestionEndsTheGo_data();
-    void fifthQuestionEndsTheGo();
-    void exitMidGoStoresNothing_data();
-    void exitMidGoStoresNothing();
     void midQuestion_data();
     void midQuestion();
 
@@ -103,102 +89,6 @@ void TestDivisionGo::bestTimeOnOpening() {
     QCOMPARE(platform().shown.size(), shown ? 1 : 0);
     QVERIFY(platform().scriptUsed());
     QVERIFY(f.c("Command11").enabled());
-}
-
-void TestDivisionGo::fifthQuestionEndsTheGo_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<CellValue>("best");
-    QTest::addColumn<int>("reply");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<CellValue>("stored");
-    const QString plain = QStringLiteral("You completed 5 questions in 15 seconds.Do you want another go ?");
-    const QString beaten =
-        QStringLiteral("You completed 5 questions in 15 seconds. You have beaten your best time!!! Do you want another go ?");
-    for (const char* name : {"div1into3withremsum", "div1into3dec", "div1into3frac"}) {
-        QTest::addRow("%s first go, Yes", name) << name << CellValue() << vbYes << plain << CellValue::number(15);
-        QTest::addRow("%s beats 20, No", name) << name << CellValue::number(20) << vbNo << beaten << CellValue::number(15);
-        QTest::addRow("%s slower than 12, Yes", name) << name << CellValue::number(12) << vbYes << plain << CellValue::number(12);
-    }
-}
-
-void TestDivisionGo::fifthQuestionEndsTheGo() {
-    QFETCH(QString, form);
-    QFETCH(CellValue, best);
-    QFETCH(int, reply);
-    QFETCH(QString, message);
-    QFETCH(CellValue, stored);
-    bestCell(form) = best;
-    if (best.num() > 0) platform().answerOk();
-    Form& f = test::openFromMenu(test::divisionForm(form));
-    const Quick q = quick(form);
-    test::scriptDivision(platform(), form, q.dividend, q.divisor);
-    test::click(f.c("Command11"));
-    for (int question = 1; question <= 5; ++question) {
-        for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
-        if (question == 5) {
-            platform().answer(reply, message);
-            platform().whileShown = [&](const test::ScriptedPlatform::Box& box) {
-                QCOMPARE(box.title, ui::applicationTitle);
-                QVERIFY(!f.c("Command10").visible());
-                QVERIFY(!f.c("Timer1").enabled());
-                QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
-                QCOMPARE(bestCell(form), stored);
-                // A Next that slips in after the fifth question sets nothing.
-                const QString praise = f.c("text17").caption();
-                static_cast<DivisionFrame&>(f).Next_Click();
-                QCOMPARE(f.c("text17").caption(), praise);
-                QVERIFY(!f.c("Command10").visible() && !f.c("text2").enabled());
-            };
-        }
-        test::scriptPraise(platform(), question);
-        if (question == 5 && reply == vbYes) test::scriptDivision(platform(), form, 472, 4);
-        test::work(f, q.moves.mid(0, q.moves.size() - 1), platform());
-        // The last Enter ends the question, and at the fifth the go: the form may be gone after it.
-        test::enterAt(f, q.moves.last().section(u'=', 0, 0), q.moves.last().section(u'=', 1));
-        if (question < 5) {
-            QVERIFY(f.c("Command10").visible());
-            test::scriptDivision(platform(), form, q.dividend, q.divisor);
-            test::click(f.c("Command10"));
-        }
-    }
-    QVERIFY(platform().scriptUsed());
-    QCOMPARE(bestCell(form), stored);
-    QCOMPARE(Module1.answer, CellValue::int32(reply));
-    if (reply == vbNo) {
-        QVERIFY(!f.loaded());
-        QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
-        return;
-    }
-    // Yes: a new go at once (the frame's own tests check its clock and score), at the set-out of its first question.
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter this sum :  4 7 2 divided by  4."));
-    QVERIFY(f.c("text2").enabled() && f.c("text2").hasFocus());
-    for (const char* box : {"text2", "text1", "text3", "Text5"}) QCOMPARE(f.c(box).text(), QString());
-    QVERIFY(!f.c("Text13").visible());
-}
-
-void TestDivisionGo::exitMidGoStoresNothing_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<bool>("closeButton");
-    for (const char* name : {"div1into3withremsum", "div1into3dec", "div1into3frac"}) {
-        QTest::addRow("%s Exit", name) << name << false;
-        QTest::addRow("%s window closed", name) << name << true;
-    }
-}
-
-void TestDivisionGo::exitMidGoStoresNothing() {
-    QFETCH(QString, form);
-    QFETCH(bool, closeButton);
-    const Quick q = quick(form);
-    Form& f = test::startOn(test::divisionForm(form), q.dividend, q.divisor);
-    f.c("Timer1").fireTimer();
-    test::work(f, q.moves.mid(0, 5), platform());
-    if (closeButton) f.window()->close();
-    else test::click(f.c("Command22"));
-    QVERIFY(!f.loaded());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("divmenu"))->active());
-    QVERIFY(bestCell(form).isEmpty());
-    QVERIFY(!FormRuntime::get().ended());
 }
 
 void TestDivisionGo::midQuestion_data() {

@@ -1,13 +1,12 @@
 #include "drillplay.h"
 #include "drills/leveldrills.h"
 
-#include <QTimer>
-
 using namespace quillory;
 using namespace quillory::ui;
 using namespace quillory::test;
 
-// The frame that every drill shares, driven through the addition drill.
+// The frame that every drill shares, driven through the addition drill (the
+// best-time check, another go and Exit mid-go are tests/frames/tst_endofgo).
 class TestDrillFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -20,11 +19,6 @@ private Q_SLOTS:
     void cleanup() { screens_.reset(); }
 
     void aWholeGoOfTenRightAnswers();
-    void theBestTimeCheck_data();
-    void theBestTimeCheck();
-    void yesStartsANewGoAtOnce();
-    void exitMidGoStoresNothingAndStopsTheClock();
-    void theWindowCloseButtonIsExit();
     void enterOnlyFilter_data();
     void enterOnlyFilter();
     void aWrongAnswerCostsTwoSecondsOnTopOfTheTicks();
@@ -79,86 +73,6 @@ void TestDrillFrame::aWholeGoOfTenRightAnswers() {
     QCOMPARE(Module1.answer, CellValue::int32(vbNo));
     QVERIFY(!f.loaded());
     QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
-}
-
-void TestDrillFrame::theBestTimeCheck_data() {
-    QTest::addColumn<CellValue>("stored");
-    QTest::addColumn<int>("seconds");
-    QTest::addColumn<bool>("beaten");
-    QTest::addColumn<CellValue>("after");
-    QTest::newRow("empty cell: the first time is stored, nothing said") << CellValue() << 40 << false << CellValue::number(40);
-    QTest::newRow("0 from NEW behaves as empty") << CellValue::int16(0) << 40 << false << CellValue::number(40);
-    QTest::newRow("35 beats 40") << CellValue::number(40) << 35 << true << CellValue::number(35);
-    QTest::newRow("a tie of 40 is not a new best") << CellValue::number(40) << 40 << false << CellValue::number(40);
-    QTest::newRow("45 is slower than 40") << CellValue::number(40) << 45 << false << CellValue::number(40);
-    QTest::newRow("a best kept as the text 40 reads as 40") << CellValue::text(QStringLiteral("40")) << 35 << true << CellValue::number(35);
-}
-
-void TestDrillFrame::theBestTimeCheck() {
-    QFETCH(CellValue, stored);
-    QFETCH(int, seconds);
-    QFETCH(bool, beaten);
-    QFETCH(CellValue, after);
-    Module1.bestadd1 = stored;
-    const bool announced = stored.num() > 0;
-    if (announced) platform().answerOk(QStringLiteral("Your best time is  40 seconds."));
-    Form& f = addition();
-    QCOMPARE(platform().shown.size(), announced ? 1 : 0);
-    if (announced) QCOMPARE(platform().shown.first().buttons, Buttons::OK);
-    QVERIFY(f.c("Command11").enabled());
-
-    platform().answer(vbNo, completed(seconds, beaten));
-    playGo(f, seconds);
-    QCOMPARE(Module1.bestadd1, after);
-    QVERIFY(platform().scriptUsed());
-}
-
-void TestDrillFrame::yesStartsANewGoAtOnce() {
-    Form& f = addition();
-    platform().answer(vbYes, completed(30, false));
-    playGo(f, 30);
-    QCOMPARE(Module1.bestadd1, CellValue::number(30));
-    QCOMPARE(Module1.answer, CellValue::int32(vbYes));
-    QCOMPARE(platform().shown.size(), 1);  // the best time is not announced again
-    QVERIFY(f.loaded());
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QVERIFY(!f.c("Command11").enabled());
-    QVERIFY(f.c("Text5").enabled() && f.c("Text5").text().isEmpty());
-    tick(f, 1);
-    QCOMPARE(f.c("time").caption(), QStringLiteral("1"));
-
-    // The second go is timed against the first.
-    platform().answer(vbNo, completed(25, true));
-    playGo(f, 24, false);
-    QCOMPARE(Module1.bestadd1, CellValue::number(25));
-}
-
-void TestDrillFrame::exitMidGoStoresNothingAndStopsTheClock() {
-    Module1.bestadd1 = CellValue::number(90);
-    platform().answerOk();
-    Form& f = addition();
-    click(f.c("Command11"));
-    for (int q = 0; q < 3; ++q) {
-        tick(f, 2);
-        enter(f, solve(f));
-    }
-    QPointer<QTimer> clock = f.c("Timer1").qtimer();
-    click(f.c("Command12"));
-    QVERIFY(!f.loaded());
-    QVERIFY(!clock || !clock->isActive());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
-    QCOMPARE(Module1.bestadd1, CellValue::number(90));
-    QCOMPARE(platform().shown.size(), 1);
-}
-
-void TestDrillFrame::theWindowCloseButtonIsExit() {
-    Form& f = addition();
-    click(f.c("Command11"));
-    f.window()->close();
-    QVERIFY(!f.loaded());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
-    QVERIFY(!FormRuntime::get().ended());
 }
 
 void TestDrillFrame::enterOnlyFilter_data() {

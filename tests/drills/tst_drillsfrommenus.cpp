@@ -51,8 +51,7 @@ private Q_SLOTS:
 
 void TestDrillsFromMenus::everyDrillFromItsMenuButtonToTheEndAndBack() {
     ScriptedPlatform& script = platform();
-    startTrainer();
-    click(form<cover>().c("Command1"));
+    openMenu();
     script.type(QStringLiteral("Ann Smith"));
     click(form<mainmenu>().c("Command2"));
 

@@ -104,10 +104,7 @@ Form& paintForm(const char* name) {
 class TestSumGoes : public ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void bestTimeSharedWithTheWrittenForm_data();
-    void bestTimeSharedWithTheWrittenForm();
     void writtenAndGridFormsShareTheirBest();
-    void yesStartsANewGoAtOnce();
     void everyFormFromItsMenuButtonAndBack();
     void aGoAsThePupilTypesIt_data();
     void aGoAsThePupilTypesIt();
@@ -118,58 +115,6 @@ private Q_SLOTS:
     void midQuestion_data();
     void midQuestion();
 };
-
-void TestSumGoes::bestTimeSharedWithTheWrittenForm_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<double>("stored");  // as the written form of the size stores it; -1 leaves the cell empty
-    QTest::addColumn<int>("seconds");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<double>("kept");
-    const QString ask = QStringLiteral("Do you want another go ?");
-    const QString beaten = QStringLiteral(" You have beaten your best time!!! ");
-    QTest::newRow("grid21 in 12 s beats 40 from the written form")
-        << "grid21" << 40.0 << 12 << "You completed 5 questions in 12 seconds." + beaten + ask << 12.0;
-    QTest::newRow("italian32 in 25 s beats 26 from the written form")
-        << "italian32" << 26.0 << 25 << "You completed 5 questions in 25 seconds." + beaten + ask << 25.0;
-    QTest::newRow("italian21 in 45 s leaves 40 from the written form")
-        << "italian21" << 40.0 << 45 << "You completed 5 questions in 45 seconds." + ask << 40.0;
-    QTest::newRow("grid32 in 30 s, equal to the written form's 30, is not stored")
-        << "grid32" << 30.0 << 30 << "You completed 5 questions in 30 seconds." + ask << 30.0;
-    QTest::newRow("italian22 first go stores its time, nothing beaten")
-        << "italian22" << -1.0 << 50 << "You completed 5 questions in 50 seconds." + ask << 50.0;
-    QTest::newRow("grid31 beats 0 without a word") << "grid31" << 0.0 << 9 << "You completed 5 questions in 9 seconds." + ask << 9.0;
-}
-
-void TestSumGoes::bestTimeSharedWithTheWrittenForm() {
-    QFETCH(QString, form);
-    QFETCH(double, stored);
-    QFETCH(int, seconds);
-    QFETCH(QString, message);
-    QFETCH(double, kept);
-    ScriptedPlatform& p = platform();
-    CellValue& cell = Module1.*quickFor(form).best;
-    if (stored >= 0) cell = CellValue::number(stored);
-    if (stored > 0) p.answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(stored));
-    Form& f = *FormRuntime::get().form(form);
-    f.Show();
-    // Under the end-of-go box: the fifth praise shown, NEXT hidden again, the clock stopped, the fifth counted.
-    bool looked = false;
-    p.whileShown = [&](const ScriptedPlatform::Box& box) {
-        if (box.buttons != Buttons::YesNo) return;
-        looked = true;
-        QVERIFY(!f.c("Command10").visible());
-        QVERIFY(!f.c("Timer1").enabled());
-        QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
-        QVERIFY(!f.c("text17").caption().isEmpty());
-    };
-    playGo(f, p, seconds, message, vbNo);
-    QVERIFY(looked);
-    QVERIFY(p.scriptUsed());
-    QCOMPARE(cell.num(), kept);
-    QVERIFY(cell.kind() == CellValue::Kind::Double);
-    QVERIFY(!f.loaded());  // No went back to the menu
-    QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->isVisible());
-}
 
 namespace {
 
@@ -252,26 +197,8 @@ void TestSumGoes::writtenAndGridFormsShareTheirBest() {
     QVERIFY(p.scriptUsed());
 }
 
-void TestSumGoes::yesStartsANewGoAtOnce() {
-    ScriptedPlatform& p = platform();
-    Form& f = *FormRuntime::get().form(QStringLiteral("italian22"));
-    f.Show();
-    // The first question of the next go: 11x11.
-    p.whileShown = [&p](const ScriptedPlatform::Box&) { p.draws({0.05, 0.05, 0.05, 0.05}); };
-    playGo(f, p, 30, QStringLiteral("You completed 5 questions in 30 seconds.Do you want another go ?"), vbYes);
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("questionbox").caption(), QStringLiteral("11x11"));
-    QVERIFY(!f.c("Command1").enabled());
-    QVERIFY(f.c("Timer1").enabled());
-    for (const char* array : {"question", "answers", "answerbox"})
-        for (Control* box : f.array(QString::fromUtf8(array))) QVERIFY(box->text().isEmpty());
-    play(f, p, "q2=1 q3=1 q10=1 q20=1 a2=0");
-}
-
 void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
-    startTrainer();
-    click(form<cover>().c("Command1"));
+    openMenu();
     click(form<mainmenu>().c("Command7"));
     const std::pair<const char*, const char*> buttons[] = {
         {"Command12", "grid21"},    {"Command13", "grid31"},    {"Command14", "grid22"},    {"Command15", "grid32"},

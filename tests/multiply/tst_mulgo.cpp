@@ -4,35 +4,22 @@
 using namespace quillory;
 using namespace quillory::ui;
 
-Q_DECLARE_METATYPE(quillory::CellValue)
-
 namespace {
-
-CellValue& bestOf(const QString& form) {
-    if (form == u"times2") return Module1.best2x1;
-    if (form == u"times") return Module1.best3x1;
-    if (form == u"t22") return Module1.best2x2;
-    return Module1.best3x2;
-}
 
 // Each form's quickest question and its right entries.
 struct Quick {
     const char* form;
-    const char* button;  // on mulmenu
     int multiplicand, multiplier;
     QStringList moves;
-    const char* focusOnShow;
 };
 const Quick quick[] = {
-    {"times2", "Command5", 20, 4, {"Text11=0", "Text12=8"}, "Command11"},
-    {"times", "Command6", 123, 1, {"Text11=3", "Text12=2", "Text13=1"}, "Command22"},
-    {"t22", "Command1", 41, 31,
-     {"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7", "text18=2", "Text21=1"},
-     "Command11"},
-    {"t32", "Command2", 111, 11,
+    {"times2", 20, 4, {"Text11=0", "Text12=8"}},
+    {"times", 123, 1, {"Text11=3", "Text12=2", "Text13=1"}},
+    {"t22", 41, 31,
+     {"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7", "text18=2", "Text21=1"}},
+    {"t32", 111, 11,
      {"Text11=1", "Text12=1", "Text13=1", "text10=0", "text4=1", "text1=1", "Text14=1", "text20=1", "text19=2",
-      "text18=2", "Text21=1"},
-     "Command22"},
+      "text18=2", "Text21=1"}},
 };
 const Quick& quickFor(const QString& form) {
     for (const Quick& q : quick)
@@ -46,91 +33,16 @@ void answer(Form& f, const Quick& q) {
 
 }  // namespace
 
-// A go on each multiplication form as the pupil meets it: opened by its
-// mulmenu button, five questions, the shared best cell at the end, and back.
+// Each multiplication form as the pupil meets it: Next and the screen
+// mid-question (the end of a go and Exit mid-go are tests/frames/tst_endofgo).
 class TestMulGo : public test::ScreenTest {
     Q_OBJECT
 private Q_SLOTS:
-    void aGoFromTheMenuButton_data();
-    void aGoFromTheMenuButton();
     void nextTakesTheFocusAndEnterAsksTheNextQuestion_data();
     void nextTakesTheFocusAndEnterAsksTheNextQuestion();
-    void exitMidGoStoresNothing_data();
-    void exitMidGoStoresNothing();
     void midQuestionScreens_data();
     void midQuestionScreens();
 };
-
-void TestMulGo::aGoFromTheMenuButton_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<CellValue>("best");
-    QTest::addColumn<int>("reply");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<CellValue>("stored");
-    const QString done = QStringLiteral("You completed 5 questions in 15 seconds.");
-    const QString again = QStringLiteral("Do you want another go ?");
-    const QString beaten = QStringLiteral(" You have beaten your best time!!! ");
-    for (const Quick& q : quick) {
-        QTest::addRow("%s first go, Yes", q.form) << q.form << CellValue() << vbYes << done + again << CellValue::number(15);
-        QTest::addRow("%s beats 20, No", q.form) << q.form << CellValue::number(20) << vbNo << done + beaten + again
-                                                << CellValue::number(15);
-    }
-    QTest::newRow("t32 equal to the best stores nothing, Yes") << "t32" << CellValue::number(15) << vbYes << done + again
-                                                              << CellValue::number(15);
-    QTest::newRow("times2 a best of 0 after NEW counts as none, No") << "times2" << CellValue::int16(0) << vbNo
-                                                                    << done + again << CellValue::number(15);
-}
-
-void TestMulGo::aGoFromTheMenuButton() {
-    QFETCH(QString, name);
-    QFETCH(CellValue, best);
-    QFETCH(int, reply);
-    QFETCH(QString, message);
-    QFETCH(CellValue, stored);
-    const Quick& q = quickFor(name);
-    bestOf(name) = best;
-    if (best.num() > 0) platform().answerOk(QStringLiteral("Your best time is  %1 seconds.").arg(best.num()));
-    Form& menu = *FormRuntime::get().form(QStringLiteral("mulmenu"));
-    menu.Show();
-    test::click(menu.c(q.button));
-    Form& f = *FormRuntime::get().form(name);
-    QVERIFY(f.active() && !menu.loaded());
-    QVERIFY(f.c(q.focusOnShow).hasFocus());
-    test::click(f.c("Command11"));
-    for (int question = 1; question <= 5; ++question) {
-        test::ask(f, MulQuestion::of(q.multiplicand, q.multiplier));
-        for (int tick = 0; tick < 3; ++tick) f.c("Timer1").fireTimer();
-        if (question == 5) {
-            platform().answer(reply, message);
-            platform().whileShown = [&](const test::ScriptedPlatform::Box&) {
-                QVERIFY(!f.c("Command10").visible());
-                QVERIFY(!f.c("Timer1").enabled());
-                QCOMPARE(f.c("score").caption(), QStringLiteral("5"));
-                QCOMPARE(bestOf(name), stored);
-            };
-        }
-        answer(f, q);
-        if (question < 5) test::click(f.c("Command10"));
-    }
-    QVERIFY(platform().scriptUsed());
-    QCOMPARE(bestOf(name), stored);
-    QCOMPARE(Module1.answer, CellValue::int32(reply));
-    // The Enter that ended the go marked nothing more.
-    QCOMPARE(platform().beeps, 5 * int(q.moves.size()));
-    if (reply == vbNo) {
-        QVERIFY(!f.loaded());
-        QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->active());
-        return;
-    }
-    // Yes: a new go at once, its first box empty and waiting.
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QVERIFY(f.c("Timer1").enabled() && !f.c("Command11").enabled() && !f.c("Command10").visible());
-    QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter the units."));
-    QVERIFY(f.c("Text11").enabled() && f.c("Text11").hasFocus());
-    QCOMPARE(f.c("Text11").text(), QString());
-    QVERIFY(!f.c("Text12").visible());
-}
 
 void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion_data() {
     QTest::addColumn<QString>("name");
@@ -156,34 +68,6 @@ void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
     QVERIFY(f.c("Text11").hasFocus());
     QCOMPARE(f.c("Text11").text(), QString());
     for (const QString& label : test::operandLabelsOf(name)) QVERIFY(!f.c(label).caption().isEmpty());
-}
-
-void TestMulGo::exitMidGoStoresNothing_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("closeButton");
-    for (const Quick& q : quick) {
-        QTest::addRow("%s Exit", q.form) << q.form << false;
-        QTest::addRow("%s window closed", q.form) << q.form << true;
-    }
-}
-
-void TestMulGo::exitMidGoStoresNothing() {
-    QFETCH(QString, name);
-    QFETCH(bool, closeButton);
-    Form& f = *FormRuntime::get().form(name);
-    f.Show();
-    test::click(f.c("Command11"));
-    f.c("Timer1").fireTimer();
-    test::enter(f.c("Text11"), QStringLiteral("0"));
-    if (closeButton) f.window()->close();
-    else test::click(f.c("Command22"));
-    QVERIFY(!f.loaded());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("mulmenu"))->active());
-    QVERIFY(bestOf(name).isEmpty());
-    // Shown again: the designed screen, nothing of the last go.
-    f.Show();
-    QVERIFY(f.c("Command11").enabled() && !f.c("Command10").visible() && !f.c("Text11").visible());
-    for (const char* label : {"score", "time", "text17"}) QCOMPARE(f.c(label).caption(), QString());
 }
 
 void TestMulGo::midQuestionScreens_data() {

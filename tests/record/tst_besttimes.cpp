@@ -226,8 +226,7 @@ void TestBestTimes::printWithoutAPrinterOrFailingSaysSo() {
 }
 
 void TestBestTimes::exitAndTheCloseButtonReturnToTheMenu() {
-    startTrainer();
-    test::click(form<cover>().c("Command1"));
+    test::openMenu();
     mainmenu& menu = form<mainmenu>();
     besttimes& board = form<besttimes>();
     board.ShowOver(menu);

@@ -98,7 +98,7 @@ private Q_SLOTS:
 
 private:
     mainmenu& newPupil(const QString& name) {
-        mainmenu& menu = test::openMainMenu();
+        mainmenu& menu = test::openMenu();
         platform().type(name);
         test::click(menu.c("Command2"));
         return menu;
@@ -158,7 +158,7 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
     writeFile(tmp(QStringLiteral("ann.dat")), "x");
     writeFile(tmp(QStringLiteral("notes.txt")), "x");
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     QVERIFY(loader.active());
     QCOMPARE(loader.window()->windowTitle(), QStringLiteral("LOAD"));
@@ -190,7 +190,7 @@ void TestFileDialogs::bothDialogsOpenOnTheWorkingFolder() {
 void TestFileDialogs::loadOpensWithNoFileChosen() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("ann.DAT")), bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("zoe.DAT")), "x");
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     cameUp(loader);
     QVERIFY(loader.c("filfiles").hasFocus());  // the name box is disabled: the list is first
@@ -237,7 +237,7 @@ void TestFileDialogs::theFolderLabelKeepsALongPathOnOneLine() {
     const QString deep = tmp(QStringLiteral("Pupils of class four/Spring term"));
     QVERIFY(QDir().mkpath(deep));
     QDir::setCurrent(deep);
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     const QString path = QDir::toNativeSeparators(deep);
     auto* label = static_cast<LabelWidget*>(loader.c("lbldirname").widget());
@@ -261,7 +261,7 @@ void TestFileDialogs::aFolderNamedLikeMarkupIsShownAsWritten() {
     const QString odd = tmp(QStringLiteral("<b>class</b> <img src=x>"));
     QVERIFY(QDir().mkpath(odd));
     QDir::setCurrent(odd);
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     const QString path = QDir::toNativeSeparators(odd);
     const QString tip = loader.c("lbldirname").widget()->toolTip();
@@ -374,7 +374,7 @@ void TestFileDialogs::savedRecordComesBackInANewRun() {
 
     screens_->restart();
     QCOMPARE(Module1.pupilname, CellValue());
-    mainmenu& again = test::openMainMenu();
+    mainmenu& again = test::openMenu();
     Filesystem& loader = test::openLoader(again);
     choose(loader.c("filfiles"), QStringLiteral("ann.DAT"));
     QCOMPARE(loader.c("txtfilename").text(), QStringLiteral("ann.DAT"));
@@ -396,7 +396,7 @@ void TestFileDialogs::afterLoadExitSavesBackToTheLoadedFile() {
     const QString loaded = tmp(QStringLiteral("class/TOM.DAT"));
     QCOMPARE(savePupilFile(loaded, bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("TOM.DAT")), "a same-named file in the working folder");
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     doubleClick(loader.c("dirdirectory"), QStringLiteral("class"));
     choose(loader.c("filfiles"), QStringLiteral("TOM.DAT"));
@@ -418,7 +418,7 @@ void TestFileDialogs::afterLoadOnlyTheLoadedFileIsReplaced() {
     // A loaded name the rules refuse: the dialog stays for a new name.
     QCOMPARE(savePupilFile(tmp(QStringLiteral("longname12.dat")), bobsRecord()), QString());
     writeFile(tmp(QStringLiteral("other.DAT")), "another pupil");
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     choose(loader.c("filfiles"), QStringLiteral("longname12.dat"));
     test::click(loader.c("cmdOK"));
@@ -442,7 +442,7 @@ void TestFileDialogs::aFailedSaveKeepsTheProgramAndTheRecord() {
     // The loaded file's folder is gone by the time the pupil leaves (a stick pulled out).
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("stick/class")));
     QCOMPARE(savePupilFile(tmp(QStringLiteral("stick/class/BOB.DAT")), bobsRecord()), QString());
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     doubleClick(loader.c("dirdirectory"), QStringLiteral("stick"));
     doubleClick(loader.c("dirdirectory"), QStringLiteral("class"));
@@ -489,7 +489,7 @@ void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing_data() {
 void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing() {
     QFETCH(QByteArray, bytes);
     writeFile(tmp(QStringLiteral("odd.DAT")), bytes);
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Module1.bestadd1 = CellValue::number(30);  // a result earned without a record
     const PupilRecord before = currentRecord();
     Filesystem& loader = test::openLoader(menu);
@@ -507,7 +507,7 @@ void TestFileDialogs::aFileThatIsNoPupilFileChangesNothing() {
 void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
     QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("empty")));
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     platform().answerOk(selectFirst);
     test::click(loader.c("cmdOK"));
@@ -525,7 +525,7 @@ void TestFileDialogs::loadOpensOnlyTheFileChosenInTheList() {
 
 void TestFileDialogs::doubleClickingAFileLoadsIt() {
     QCOMPARE(savePupilFile(tmp(QStringLiteral("BOB.DAT")), bobsRecord()), QString());
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     // Results of this run are replaced by the file's, kinds and all.
     for (const RecordCell& cell : recordCells) Module1.*cell.cell = CellValue::number(9);
     doubleClick(test::openLoader(menu).c("filfiles"), QStringLiteral("BOB.DAT"));
@@ -537,7 +537,7 @@ void TestFileDialogs::doubleClickingAFileLoadsIt() {
 void TestFileDialogs::theFolderListMovesTheFileList() {
     QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("a/b")));
     writeFile(tmp(QStringLiteral("a/b/deep.DAT")), "x");
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     Control& folders = loader.c("dirdirectory");
     doubleClick(folders, QStringLiteral("a"));
@@ -555,7 +555,7 @@ void TestFileDialogs::theFolderListMovesTheFileList() {
 }
 
 void TestFileDialogs::anUnreadableDriveGivesDriveError() {
-    mainmenu& menu = test::openMainMenu();
+    mainmenu& menu = test::openMenu();
     Filesystem& loader = test::openLoader(menu);
     Control& drives = loader.c("drvdrive");
     // A drive with no disk in it.
@@ -597,7 +597,7 @@ void TestFileDialogs::cancelAndTheCloseButtonLeaveTheRecord() {
     QVERIFY(QDir(dir_->path()).entryList({QStringLiteral("ann*")}, QDir::Files).isEmpty());
 
     screens_->restart();
-    mainmenu& again = test::openMainMenu();
+    mainmenu& again = test::openMenu();
     Filesystem& loader = test::openLoader(again);
     choose(loader.c("filfiles"), QStringLiteral("BOB.DAT"));
     loader.window()->close();

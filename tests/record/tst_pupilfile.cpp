@@ -17,8 +17,7 @@ private Q_SLOTS:
 
 void TestPupilFile::newWithAnnWritesTheWorkedExample() {
     test::Screens screens;
-    startTrainer();
-    test::click(form<cover>().c("Command1"));
+    test::openMenu();
     screens.platform().type(QStringLiteral("Ann"));
     test::click(form<mainmenu>().c("Command2"));
     const QByteArray bytes = writePupilFile(currentRecord());

@@ -3,6 +3,7 @@
 // the folder given. Usage: screens <folder> [QtTest options]
 
 #include "app/cover.h"
+#include "app/trainer.h"
 #include "drillplay.h"
 #include "dartplay.h"
 #include "fourplay.h"
@@ -205,7 +206,7 @@ void Screenshots::fileDialogs() {
     }
     const QString before = QDir::currentPath();
     QDir::setCurrent(deep);
-    mainmenu& menu = openMainMenu();
+    mainmenu& menu = openMenu();
     Filesystem& loader = openLoader(menu);
     save(loader, QStringLiteral("Filesystem"));
     click(loader.c("cmdcancel"));

@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include "app/cover.h"
 #include "app/trainer.h"
 
 namespace quillory::test {
@@ -20,5 +21,11 @@ void click(ui::Control& control) {
 void typeInto(ui::Control& box, const QString& keys) { QTest::keyClicks(box.widget(), keys); }
 
 void pressEnter(ui::Control& box) { QTest::keyClick(box.widget(), Qt::Key_Return); }
+
+mainmenu& openMenu() {
+    startTrainer();
+    click(ui::form<cover>().c("Command1"));
+    return ui::form<mainmenu>();
+}
 
 }  // namespace quillory::test

@@ -2,6 +2,7 @@
 // What every screen test starts from: a scripted platform installed, every
 // form discarded, the shared cells empty.
 
+#include "app/mainmenu.h"
 #include "record/module1.h"
 #include "scriptedplatform.h"
 #include "ui/runtime.h"
@@ -47,5 +48,8 @@ private:
 void click(ui::Control& control);
 void typeInto(ui::Control& box, const QString& keys);
 void pressEnter(ui::Control& box);
+
+// The program started as a pupil starts it, the cover's button clicked: the main menu.
+mainmenu& openMenu();
 
 }  // namespace quillory::test

@@ -1,25 +1,17 @@
 #pragma once
-// Reaching a screen as the pupil does: the trainer started, the title screen
-// passed, then the menus' buttons.
+// Reaching a screen as the pupil does: the main menu (test::openMenu), then the
+// menus' buttons.
 
-#include "app/cover.h"
 #include "app/mainmenu.h"
-#include "app/trainer.h"
 #include "fixture.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
 
 namespace quillory::test {
 
-inline mainmenu& openMainMenu() {
-    startTrainer();
-    click(ui::form<cover>().c("Command1"));
-    return ui::form<mainmenu>();
-}
-
 // The main menu's button `topic`, then the button `button` of the topic menu `menu` it opens.
 inline void openFromMenus(const char* topic, const char* menu, const char* button) {
-    click(openMainMenu().c(topic));
+    click(openMenu().c(topic));
     click(ui::FormRuntime::get().form(QString::fromUtf8(menu))->c(button));
 }
 

@@ -23,7 +23,7 @@ inline search& openSearch(const char* picture, const char* menu) {
     return ui::form<search>();
 }
 
-inline void toPairMenu() { click(openMainMenu().c("Command9")); }
+inline void toPairMenu() { click(openMenu().c("Command9")); }
 
 // The two-player game opened from its pairmenu button with both names answered.
 inline search2& openSearch2(ScriptedPlatform& p, const char* button = "Command1", const QString& one = QStringLiteral("Ann"),

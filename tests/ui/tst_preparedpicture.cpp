@@ -108,6 +108,21 @@ void TestPreparedPicture::readsNothingButAPreparedPicture_data() {
     changed = good;
     qToUnaligned<quint16>(0, changed.data() + firstRun + 2);
     QTest::newRow("a run of no pixels") << changed;
+
+    // Laid as pixels without alpha, any other alpha would reach a canvas that has one as it is.
+    changed = good;
+    qToUnaligned<quint32>(qRgba(200, 220, 255, 254), changed.data() + 12);
+    QTest::newRow("a row colour nearly opaque") << changed;
+    changed = good;
+    qToUnaligned<quint32>(qRgba(200, 220, 255, 0), changed.data() + 12 + 19 * 4);
+    QTest::newRow("the last row's colour clear") << changed;
+    // The block's 16 pixels end the data.
+    changed = good;
+    qToUnaligned<quint32>(qRgba(0, 0, 0, 128), changed.data() + good.size() - 16 * 4);
+    QTest::newRow("a pixel half clear") << changed;
+    changed = good;
+    qToUnaligned<quint32>(qRgba(255, 255, 255, 0), changed.data() + good.size() - 4);
+    QTest::newRow("the last pixel clear and white") << changed;
 }
 
 void TestPreparedPicture::readsNothingButAPreparedPicture() {

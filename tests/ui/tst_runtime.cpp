@@ -114,10 +114,11 @@ public:
     static constexpr const char* formName = "gallery";
     gallery() : Form(formName) {}
     FormDesign design() const override {
-        return formDesign("Gallery").client(13500, 10500).back(0x00C000).image(picture, pictureWidth, pictureHeight);
+        return formDesign("Gallery").client(clientWidth, clientHeight).back(0x00C000).image(picture, pictureWidth, pictureHeight);
     }
     const char* picture = ":/pictures/title.svg";
     int pictureWidth = 12020, pictureHeight = 9500;
+    int clientWidth = 13500, clientHeight = 10500;
 };
 
 // A throwing range: markers to drag, the swing of a scroll bar, and what a
@@ -245,6 +246,7 @@ private Q_SLOTS:
     void pictureLiesUnderTheDrawingAndOutlastsCls();
     void aBackgroundPictureShowsAsItsDrawingRenders_data();
     void aBackgroundPictureShowsAsItsDrawingRenders();
+    void aPictureIsKeptForOneScaleWhileItsScreenIsOpen();
     void checkAndOptionBoxesShowTheirBackColour();
     void aSingleBorderIsBlackWhateverTheText_data();
     void aSingleBorderIsBlackWhateverTheText();
@@ -575,44 +577,74 @@ void TestRuntime::pictureLiesUnderTheDrawingAndOutlastsCls() {
 
 // A screen's picture is copied from the build's rendering only where that is
 // pixel for pixel what its drawing renders; anywhere else the drawing is drawn.
+// At another screen scale a picture that covers its window, painted from the
+// window's corner, is rendered once and copied at each repaint. The pixels
+// are the same whichever way, so the way is read from the runtime's count of each.
 void TestRuntime::aBackgroundPictureShowsAsItsDrawingRenders_data() {
     QTest::addColumn<QString>("picture");
-    QTest::addColumn<QSize>("size");  // twips
+    QTest::addColumn<QSize>("size");    // twips
+    QTest::addColumn<QSize>("window");  // twips
     QTest::addColumn<bool>("drawing");
     QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("way");  // "prepared", "kept" (rendered once for the scale) or "rendered"
     const QString title = QStringLiteral(":/pictures/title.svg");
-    QTest::newRow("title at its own size, painted at an offset") << title << QSize(12020, 9500) << false << QPointF(7, 3);
-    QTest::newRow("title at its own size, painted half a pixel over") << title << QSize(12020, 9500) << false << QPointF(0.5, 0);
-    QTest::newRow("title at its own size, under a drawing") << title << QSize(12020, 9500) << true << QPointF();
-    QTest::newRow("title smaller than it was prepared") << title << QSize(9000, 7110) << false << QPointF();
-    QTest::newRow("title smaller, under a drawing") << title << QSize(9000, 7110) << true << QPointF();
-    QTest::newRow("a picture with no prepared copy") << QStringLiteral(":/pictures/addition.svg") << QSize(3840, 3360) << false << QPointF();
+    const QSize own(12020, 9500), smaller(9000, 7110), large(13500, 10500), covered(11880, 8490);
+    QTest::newRow("title at its own size") << title << own << large << false << QPointF() << 1.0 << "prepared";
+    QTest::newRow("title at its own size, painted at an offset") << title << own << large << false << QPointF(7, 3) << 1.0 << "prepared";
+    QTest::newRow("title at its own size, painted half a pixel over") << title << own << large << false << QPointF(0.5, 0) << 1.0 << "rendered";
+    QTest::newRow("title at its own size, under a drawing") << title << own << large << true << QPointF() << 1.0 << "prepared";
+    QTest::newRow("title smaller than it was prepared") << title << smaller << large << false << QPointF() << 1.0 << "rendered";
+    QTest::newRow("title smaller, under a drawing") << title << smaller << large << true << QPointF() << 1.0 << "rendered";
+    QTest::newRow("a picture with no prepared copy") << QStringLiteral(":/pictures/addition.svg") << QSize(3840, 3360) << large << false << QPointF() << 1.0 << "rendered";
+    QTest::newRow("title covering its window at 150 %") << title << own << covered << false << QPointF() << 1.5 << "kept";
+    QTest::newRow("title covering its window at 200 %") << title << own << covered << false << QPointF() << 2.0 << "kept";
+    // 793 by 567 pixels: 991.25 by 708.75 device pixels, the last column and row in part.
+    QTest::newRow("title covering its window at 125 %, its device size not whole") << title << own << QSize(11895, 8505) << false << QPointF() << 1.25 << "kept";
+    QTest::newRow("title covering its window at 150 %, at an offset of whole device pixels") << title << own << covered << false << QPointF(2, 4) << 1.5 << "rendered";
+    QTest::newRow("title covering its window at 150 %, at an offset of half a device pixel") << title << own << covered << false << QPointF(1, 0) << 1.5 << "rendered";
+    QTest::newRow("title on a window larger than it at 150 %") << title << own << large << false << QPointF() << 1.5 << "rendered";
+    QTest::newRow("title smaller than it was prepared at 150 %") << title << smaller << QSize(8000, 6000) << false << QPointF() << 1.5 << "rendered";
 }
 
 void TestRuntime::aBackgroundPictureShowsAsItsDrawingRenders() {
     QFETCH(QString, picture);
     QFETCH(QSize, size);
+    QFETCH(QSize, window);
     QFETCH(bool, drawing);
     QFETCH(QPointF, offset);
+    QFETCH(double, scale);
+    QFETCH(QString, way);
     gallery& g = form<gallery>();
     const QByteArray resource = picture.toUtf8();
     g.picture = resource.constData();
     g.pictureWidth = size.width();
     g.pictureHeight = size.height();
+    g.clientWidth = window.width();
+    g.clientHeight = window.height();
     g.Show();
     if (drawing) g.drawRect(12600, 9900, 13200, 10200, 0x000000, 0xFF0000);  // beside the picture
-    QWidget* window = g.window();
+    QWidget* shownWindow = g.window();
     auto canvas = [&] {
-        QImage image(window->size() + QSize(8, 8), QImage::Format_RGB32);
+        QImage image((shownWindow->size() + QSize(8, 8)) * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
         image.fill(QColor(0, 0xC0, 0));
         return image;
     };
+    const Backdrop::Paints before = Backdrop::paints();
     QImage shown = canvas();
-    {
+    for (int repaint = 0; repaint < 2; ++repaint) {
         QPainter painter(&shown);
         painter.translate(offset);
-        window->render(&painter);
+        shownWindow->render(&painter);
     }
+    const Backdrop::Paints after = Backdrop::paints();
+    const int prepared = after.prepared - before.prepared, rendered = after.rendered - before.rendered,
+              kept = after.kept - before.kept;
+    if (way == "prepared") QVERIFY(prepared > 0 && rendered == 0 && kept == 0);
+    if (way == "rendered") QVERIFY(prepared == 0 && rendered > 0 && kept == 0);
+    if (way == "kept") QVERIFY(prepared == 0 && rendered == 1 && kept == 2);
+
     const QRect area(0, 0, px(size.width()), px(size.height()));
     QImage drawn = canvas();
     {
@@ -621,12 +653,42 @@ void TestRuntime::aBackgroundPictureShowsAsItsDrawingRenders() {
         painter.setRenderHint(QPainter::Antialiasing);
         QSvgRenderer(picture).render(&painter, QRectF(area));
     }
-    // Short of the picture's edge, which at half a pixel over blends with what lies beyond it.
-    const QRect inside = area.translated(offset.toPoint()).adjusted(1, 1, -1, -1);
+    // Where the window shows the picture, short of the edge, which at half a
+    // pixel over blends with what lies beyond it.
+    const QRectF showing(offset, QSizeF(area.size().boundedTo(shownWindow->size())));
+    const QRect inside = QRectF(showing.topLeft() * scale, showing.size() * scale).toRect().adjusted(1, 1, -1, -1);
     for (int y = inside.top(); y <= inside.bottom(); ++y)
         for (int x = inside.left(); x <= inside.right(); ++x)
             if (shown.pixel(x, y) != drawn.pixel(x, y))
                 QFAIL(qPrintable(QStringLiteral("the picture differs from its drawing at %1, %2").arg(x).arg(y)));
+}
+
+// What a screen keeps for its scale is one rendering, for the scale it was
+// last painted at, and goes with the screen when it unloads.
+void TestRuntime::aPictureIsKeptForOneScaleWhileItsScreenIsOpen() {
+    gallery& g = form<gallery>();
+    g.picture = ":/pictures/title.svg";
+    g.pictureWidth = 12020;
+    g.pictureHeight = 9500;
+    g.clientWidth = 11880;
+    g.clientHeight = 8490;
+    g.Show();
+    auto renders = [&g](double scale) {
+        QImage image(g.window()->size() * scale, QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        const int before = Backdrop::paints().rendered;
+        g.window()->render(&image);
+        return Backdrop::paints().rendered - before;
+    };
+    QCOMPARE(renders(1.5), 1);
+    QCOMPARE(renders(1.5), 0);
+    QCOMPARE(renders(2.0), 1);
+    QCOMPARE(renders(1.5), 1);
+    QCOMPARE(renders(1.0), 0);
+    QCOMPARE(renders(1.5), 0);
+    g.Unload();
+    g.Show();
+    QCOMPARE(renders(1.5), 1);
 }
 
 void TestRuntime::checkAndOptionBoxesShowTheirBackColour() {
