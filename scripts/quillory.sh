@@ -9,35 +9,105 @@
 # given after run, or else a quillory folder in the user's documents folder.
 # Either is made when missing (packaging/quillory-start).
 #
+# Every failure of the set-up ends the script at once with one line saying
+# what failed and what to do; nothing is configured or built after it.
+#
 # Warnings are errors when CI=true or QUILLORY_WERROR=ON (.ci/run sets it).
 set -euo pipefail
+usage="usage: bash scripts/quillory.sh run [folder] | test | asan"
+
+# The command is checked before anything is installed or built, so a mistyped
+# one costs nothing.
+what=${1:-run}
+case "$what" in
+run | test | asan) ;;
+-h | --help | help)
+    echo "$usage"
+    exit 0
+    ;;
+*)
+    echo "$usage" >&2
+    exit 2
+    ;;
+esac
+
 caller=$PWD
 cd "$(dirname "$0")/.."
 repo=$PWD
 
-what=${1:-run}
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev fonts-comic-neue fonts-liberation fonts-dejavu-core
-          desktop-file-utils)
+fail() {
+    echo "quillory: $*" >&2
+    exit 1
+}
 
+# The Wayland platform plugin lets the trainer start in a Wayland session that
+# offers no X server; where both are offered it still prefers X
+# (openDesktop in src/ui/qtplatform.cpp).
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland fonts-comic-neue fonts-liberation
+          fonts-dejavu-core desktop-file-utils)
 # The tests also need a locale with a decimal comma, to prove that numbers
-# read and print the same whatever the machine's locale: de_DE.UTF-8.
+# read and print the same whatever the machine's locale: de_DE.UTF-8, made
+# only for them, so starting the trainer changes nothing in the machine's
+# locales.
 [ "$what" = run ] || packages+=(locales)
+commalocale=de_DE.UTF-8
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo=sudo
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+sudo=()
+if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+# as_root <task> <what to do> <command...>: runs the command as root (through
+# sudo when not root); when it fails, says what could not be done and what to
+# do, and ends the script.
+as_root() {
+    local task=$1 remedy=$2
+    shift 2
+    if [ ${#sudo[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
+        fail "cannot $task: sudo is not installed; run this script as root, or install sudo first."
+    fi
+    "${sudo[@]}" "$@" || fail "could not $task (see the messages above); $remedy"
+}
+
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+missing_packages() {
+    local p
+    missing=()
+    for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+}
+
+missing_packages
 if [ ${#missing[@]} -gt 0 ]; then
+    task="install ${missing[*]}"
+    remedy="install them with \`${sudo[*]}${sudo[*]:+ }apt-get install ${missing[*]}\` and run this again."
+    echo "quillory: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    $sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
-        { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
+    # A machine whose package lists are old or missing needs them read first.
+    if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" 2>/dev/null; then
+        as_root "$task" "$remedy" apt-get update
+        as_root "$task" "$remedy" apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+    missing_packages
+    [ ${#missing[@]} -eq 0 ] || fail "could not $task; $remedy"
 fi
-if [ "$what" != run ] && ! locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null; then
-    grep -qx 'de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
-        echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-    $sudo locale-gen
+
+has_comma_locale() {
+    # grep reads the whole list: one that stopped at the first match would end
+    # the lister by a broken pipe, which pipefail counts as a failure.
+    locale -a 2>/dev/null | grep -ix 'de_DE\.utf-\?8' >/dev/null
+}
+if [ "$what" != run ] && ! has_comma_locale; then
+    echo "quillory: making the $commalocale locale"
+    task="make the $commalocale locale"
+    remedy="enable it in /etc/locale.gen, run locale-gen, and run this again."
+    if ! grep -qx "$commalocale UTF-8" /etc/locale.gen 2>/dev/null; then
+        if grep -qx "# *$commalocale UTF-8" /etc/locale.gen 2>/dev/null; then
+            as_root "$task" "$remedy" sed -i "s/^# *\($commalocale UTF-8\)$/\1/" /etc/locale.gen
+        else
+            echo "$commalocale UTF-8" | as_root "$task" "$remedy" tee -a /etc/locale.gen >/dev/null
+        fi
+    fi
+    as_root "$task" "$remedy" locale-gen
+    has_comma_locale || fail "could not $task; $remedy"
 fi
 
 werror=OFF
@@ -45,19 +115,27 @@ if [ "${CI:-}" = true ] || [ "${QUILLORY_WERROR:-}" = ON ]; then werror=ON; fi
 build=build
 flags=()
 if [ "$what" = asan ]; then
-    build=build-asan
+    build="build-asan"
     # No recovery: the first report ends the test. GCC's maybe-uninitialized
     # warnings are unreliable under the sanitizers' instrumentation.
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
     flags=("-DCMAKE_CXX_FLAGS=$sanitize -fno-omit-frame-pointer -Wno-maybe-uninitialized"
            "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize")
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLORY_WERROR=$werror "${flags[@]}" >/dev/null
+configure=(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DQUILLORY_WERROR=$werror" "${flags[@]}")
+if [ -f "$build/CMakeCache.txt" ]; then
+    "${configure[@]}" >/dev/null || fail "configuring $build/ failed (see the messages above)."
+else
+    # The first configure looks over the compiler and Qt for some seconds: it says so as it goes.
+    echo "quillory: configuring the build in $build/"
+    "${configure[@]}" || fail "configuring $build/ failed (see the messages above)."
+fi
 # Running needs only the trainer; the tests need everything.
 if [ "$what" = run ]; then
-    cmake --build "$build" --target quillory
+    [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (about a minute on a laptop, the first time only)"
+    cmake --build "$build" --target quillory || fail "building the trainer failed (see the messages above)."
 else
-    cmake --build "$build"
+    cmake --build "$build" || fail "building in $build/ failed (see the messages above)."
 fi
 
 runtests() {
@@ -74,7 +152,7 @@ run)
     if [ $# -ge 2 ]; then
         case "$2" in /*) folder=("$2") ;; *) folder=("$caller/$2") ;; esac
     fi
-    QUILLORY_PROGRAM="$repo/build/quillory" exec sh "$repo/packaging/quillory-start" "${folder[@]}"
+    QUILLORY_PROGRAM="$repo/$build/quillory" exec sh "$repo/packaging/quillory-start" "${folder[@]}"
     ;;
 test)
     runtests
@@ -85,9 +163,5 @@ asan)
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
     runtests
-    ;;
-*)
-    echo "usage: bash scripts/quillory.sh run [folder] | test | asan" >&2
-    exit 2
     ;;
 esac

@@ -3,20 +3,14 @@
 #include "ui/runtime.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
-#if defined(Q_OS_LINUX)
-    // Without a desktop Qt would stop with advice about platform plugins,
-    // which says nothing to a teacher; a chosen platform (offscreen) needs none.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("quillory needs a graphical desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are not set).\n",
-                   stderr);
-        return 1;
-    }
-#endif
-    QApplication app(argc, argv);
+    // --check-display: whether the trainer can reach a display, said in one
+    // line when it cannot; the launcher asks before it makes the pupil folder.
+    const bool checkOnly = argc > 1 && std::strcmp(argv[1], "--check-display") == 0;
+    const auto app = quillory::ui::openDesktop(argc, argv);
+    if (checkOnly) return 0;
     QApplication::setApplicationName(QStringLiteral("quillory"));
     // The program ends only through EXIT or a successful save, never by a
     // window closing on its own.

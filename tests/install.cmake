@@ -1,7 +1,10 @@
-# Installs the build into an empty folder and checks what a desktop needs to
-# offer the trainer in its applications menu: the program, its launcher, the
-# desktop entry and the icon. The installed launcher, started with no display,
-# must reach the installed program, which then says it needs a desktop.
+# Installs the build into an empty folder (its name holds a blank) and checks
+# what a desktop needs to offer the trainer in its applications menu: the
+# stripped program, its launcher, a valid desktop entry that starts the
+# launcher by its installed path, and the icon. The launcher the entry names,
+# started with no display, must reach the installed program, which then says
+# it needs a desktop, leaving no pupil folder. The README's line removes
+# every file installed.
 file(REMOVE_RECURSE ${PREFIX})
 # Regression: after `sudo cmake --install build` this test failed, as its install
 # rewrote the list of files that install had left in the build, owned by root.
@@ -29,44 +32,51 @@ foreach(file bin/quillory bin/quillory-start share/applications/quillory.desktop
     endif()
 endforeach()
 
+execute_process(COMMAND ${READELF} --section-headers ${PREFIX}/bin/quillory OUTPUT_VARIABLE sections)
+if(sections MATCHES "\\.symtab|\\.debug_")
+    message(FATAL_ERROR "the installed trainer is not stripped")
+endif()
+
+set(entry ${PREFIX}/share/applications/quillory.desktop)
 if(VALIDATE)
-    execute_process(COMMAND ${VALIDATE} ${PREFIX}/share/applications/quillory.desktop
-        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT result EQUAL 0 OR NOT "${out}${err}" STREQUAL "")
         message(FATAL_ERROR "the desktop entry is not valid: ${out}${err}")
     endif()
 endif()
 
-# The menu finds the launcher and the icon by the names the entry gives.
+# The menu finds the launcher by the absolute path the entry gives (in double
+# quotes, as the prefix holds a blank), and the icon by its name.
 foreach(key Exec TryExec Icon)
-    file(STRINGS ${PREFIX}/share/applications/quillory.desktop line REGEX "^${key}=[^ ]")
-    if(NOT line)
-        message(FATAL_ERROR "the desktop entry gives no ${key}")
-    endif()
-    string(REGEX REPLACE "^${key}=([^ ]*).*" "\\1" ${key} "${line}")
+    file(STRINGS ${entry} line REGEX "^${key}=")
+    string(REGEX REPLACE "^${key}=" "" ${key} "${line}")
 endforeach()
-foreach(file bin/${Exec} bin/${TryExec} share/icons/hicolor/scalable/apps/${Icon}.svg)
-    if(NOT EXISTS ${PREFIX}/${file})
-        message(FATAL_ERROR "the desktop entry names ${file}, which is not installed")
-    endif()
-endforeach()
+set(launcher ${PREFIX}/bin/quillory-start)
+if(NOT Exec STREQUAL "\"${launcher}\"" OR NOT TryExec STREQUAL launcher)
+    message(FATAL_ERROR "the desktop entry does not name the installed launcher ${launcher}:\n"
+        "Exec=${Exec}\nTryExec=${TryExec}")
+endif()
+if(NOT EXISTS ${PREFIX}/share/icons/hicolor/scalable/apps/${Icon}.svg)
+    message(FATAL_ERROR "the desktop entry names the icon ${Icon}, which is not installed")
+endif()
 
-# The pupil folder named as a path, or relative to where the launcher starts
-# (a name beginning with "-" is still a folder).
-foreach(folder "${PREFIX}/pupils" "-class 4b")
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-                --unset=QUILLORY_PROGRAM ${PREFIX}/bin/quillory-start "${folder}"
-        WORKING_DIRECTORY ${PREFIX}
-        RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-    string(STRIP "${out}${err}" said)
-    if(result EQUAL 0 OR NOT said MATCHES "^quillory needs a graphical desktop")
-        message(FATAL_ERROR "the installed launcher did not reach the installed program: ${said}")
-    endif()
-    if(NOT IS_ABSOLUTE "${folder}")
-        set(folder "${PREFIX}/${folder}")
-    endif()
-    if(NOT IS_DIRECTORY "${folder}")
-        message(FATAL_ERROR "the launcher did not make the pupil folder ${folder}")
-    endif()
-endforeach()
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+            --unset=QUILLORY_PROGRAM ${TryExec} pupils
+    WORKING_DIRECTORY ${PREFIX}
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+string(STRIP "${out}${err}" said)
+if(NOT result EQUAL 1 OR NOT said MATCHES "^quillory needs a graphical desktop[^\n]*$")
+    message(FATAL_ERROR "the installed launcher did not reach the installed program: ${said}")
+endif()
+if(EXISTS ${PREFIX}/pupils)
+    message(FATAL_ERROR "the launcher made the pupil folder although the trainer could not start")
+endif()
+
+# The removal line of the README, on the list this install wrote.
+execute_process(COMMAND sh -c "xargs -d '\\n' rm -f -- < install_manifest_trainer.txt"
+    WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE result ERROR_VARIABLE err)
+file(GLOB_RECURSE left LIST_DIRECTORIES false ${PREFIX}/*)
+if(NOT result EQUAL 0 OR left)
+    message(FATAL_ERROR "the removal line left ${left} ${err}")
+endif()

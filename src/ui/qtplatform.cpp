@@ -20,11 +20,156 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace quillory::ui {
 
 QtPlatform::QtPlatform() : state_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
     elapsed_.start();
+    // The message and input boxes are windows of the program too.
+    QApplication::setWindowIcon(programIcon());
+}
+
+namespace {
+// What Qt says while the application object connects to the display, held
+// back until it is known whether a display was reached at all.
+struct HeldMessage {
+    QtMsgType type;
+    const char* file;
+    int line;
+    const char* function;
+    const char* category;
+    QString text;
+};
+// Qt's other threads (the X event reader, D-Bus) may speak while the
+// application object connects, and even while the holding ends.
+std::mutex heldLock;
+std::vector<HeldMessage>* held = nullptr;
+QtMessageHandler shownBy = nullptr;  // the handler that shows them afterwards
+QByteArray unreachable;
+
+// The libraries under Qt's platform plugins write some complaints straight to
+// the error stream, past Qt's messages (libwayland when the session gives no
+// runtime folder): the stream itself is held back in a file meanwhile.
+std::FILE* heldStream = nullptr;
+int errorStream = -1;  // the error stream while it is held back
+
+void holdErrorStream() {
+#if defined(Q_OS_UNIX)
+    heldStream = std::tmpfile();
+    if (!heldStream) return;  // nowhere to hold it: shown as it comes
+    std::fflush(stderr);
+    errorStream = dup(STDERR_FILENO);
+    if (errorStream < 0 || dup2(fileno(heldStream), STDERR_FILENO) < 0) {
+        if (errorStream >= 0) close(errorStream);
+        errorStream = -1;
+        std::fclose(heldStream);
+        heldStream = nullptr;
+    }
+#endif
+}
+
+// Gives the error stream back, showing on it what was held when `show`.
+void releaseErrorStream(bool show) {
+#if defined(Q_OS_UNIX)
+    if (errorStream < 0) return;
+    std::fflush(stderr);
+    dup2(errorStream, STDERR_FILENO);
+    close(errorStream);
+    errorStream = -1;
+    if (show) {
+        std::rewind(heldStream);
+        char text[4096];
+        for (std::size_t size; (size = std::fread(text, 1, sizeof text, heldStream)) > 0;)
+            std::fwrite(text, 1, size, stderr);
+        std::fflush(stderr);
+    }
+    std::fclose(heldStream);
+    heldStream = nullptr;
+#else
+    (void)show;
+#endif
+}
+
+void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    // Qt ends the program when no platform could be started: one line of our
+    // own instead of its advice about plugins, and an ordinary failure rather
+    // than an abort.
+    if (type == QtFatalMsg) {
+        releaseErrorStream(false);
+        std::fputs(unreachable.constData(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    const std::lock_guard<std::mutex> lock(heldLock);
+    if (held)
+        held->push_back({type, context.file, context.line, context.function, context.category, text});
+    else
+        shownBy(type, context, text);
+}
+
+QString displayNamed(const QString& platform) {
+    if (platform == QLatin1String("xcb")) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("the X display (DISPLAY is not set)")
+                                 : QStringLiteral("the X display ") + display;
+    }
+    if (platform.startsWith(QLatin1String("wayland")))
+        return QStringLiteral("the Wayland display ") +
+               qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    return QStringLiteral("the display of the Qt platform ") + platform;
+}
+}  // namespace
+
+std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
+    const char* needs = "quillory needs a graphical desktop: ";
+#if defined(Q_OS_LINUX)
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
+        const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+        if (!x && !wayland) {
+            std::fprintf(stderr, "%sno display was found (DISPLAY and WAYLAND_DISPLAY are not set).\n", needs);
+            std::exit(1);
+        }
+        // Where a Wayland desktop also offers an X server (as the common ones
+        // do), X is preferred: a screen then stands where it is designed to,
+        // and a screen shown over another stands at its place over it, which
+        // Wayland never lets a program decide. The Wayland platform plugin,
+        // installed with the other packages, serves a session with no X
+        // server, and Wayland is still tried when the X display cannot be
+        // reached. A platform the user chose is left as it is.
+        qputenv("QT_QPA_PLATFORM", x && wayland ? "xcb;wayland" : x ? "xcb" : "wayland");
+    }
+#endif
+    QStringList tried;
+    for (const QString& platform : qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts))
+        tried << displayNamed(platform.section(u':', 0, 0));
+    const QString which = tried.size() == 1 ? tried.front() + QStringLiteral(" cannot")
+                                            : QStringLiteral("neither ") + tried.join(QStringLiteral(" nor ")) +
+                                                  QStringLiteral(" can");
+    unreachable = QByteArray(needs) + which.toLocal8Bit() + " be reached.\n";
+
+    std::vector<HeldMessage> messages;
+    held = &messages;
+    shownBy = qInstallMessageHandler(holdWhileConnecting);
+    holdErrorStream();
+    auto app = std::make_unique<QApplication>(argc, argv);
+    releaseErrorStream(true);
+    qInstallMessageHandler(shownBy);
+    {
+        const std::lock_guard<std::mutex> lock(heldLock);
+        held = nullptr;
+    }
+    for (const HeldMessage& m : messages)
+        shownBy(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    return app;
 }
 
 namespace {

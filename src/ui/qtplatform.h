@@ -3,10 +3,17 @@
 
 #include <QElapsedTimer>
 #include <cstdint>
+#include <memory>
 
+class QApplication;
 class QPagedPaintDevice;
 
 namespace quillory::ui {
+
+// The application object, on the desktop's display. When no display can be
+// reached, for whatever cause, the program ends with code 1 after one line
+// naming the display it tried.
+std::unique_ptr<QApplication> openDesktop(int& argc, char** argv);
 
 // Draws a form's image on one page, from its top-left corner, as large as the
 // page allows with its shape kept. False when the device cannot be painted on.

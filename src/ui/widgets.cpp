@@ -45,6 +45,24 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
     return font;
 }
 
+const QIcon& programIcon() {
+    // Drawn at the sizes window managers ask for, so that no image plugin is needed.
+    static const QIcon* icon = [] {  // kept to the very end of the run
+        auto* made = new QIcon;
+        QSvgRenderer& drawing = svgPicture(QStringLiteral(":/quillory.svg"));
+        for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            drawing.render(&painter);
+            painter.end();
+            made->addPixmap(pixmap);
+        }
+        return made;
+    }();
+    return *icon;
+}
+
 namespace {
 // Where a line's end falls in pixels. A line fills whole pixels (a one-pixel
 // line is one crisp row or column), so an odd-width pen is centred on a pixel
@@ -59,6 +77,7 @@ QPointF lineEnd(int xTwips, int yTwips, int width) {
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr), form_(form), picture_(design.picture, QSize(px(design.pictureWidth), px(design.pictureHeight))) {
     setWindowTitle(design.caption);
+    setWindowIcon(programIcon());
     setFixedSize(px(design.clientWidth), px(design.clientHeight));
     move(px(design.left), px(design.top));
     QPalette pal = palette();

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -19,6 +20,9 @@ class Form;
 
 QColor toQColor(Colour colour, QPalette::ColorRole systemRoleFallback = QPalette::Window);
 QFont toQFont(const FontStyle& wanted, const FontStyle& formFont);
+// The program's own icon (its drawing :/quillory.svg, the one the applications
+// menu shows), which every window of the program carries.
+const QIcon& programIcon();
 
 // The window of a loaded form: its background colour, picture and drawing,
 // with the controls as children above them.

@@ -6,6 +6,7 @@
 #include "ui/preparedpicture.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void thePicturesOpenTheTopicMenus_data();
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
+    void everyWindowCarriesTheProgramsIcon();
 };
 
 void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {
@@ -254,6 +256,31 @@ void TestMainMenu::closingTheMenuWindowIsExit() {
     platform().answer(vbNo, QStringLiteral("Do you want to save?"));
     menu.window()->close();
     QVERIFY(platform().quitCalled);
+}
+
+// The title screen, the menu opened by its button, and the load dialog over
+// it: each window shows the program's own drawing as its icon.
+void TestMainMenu::everyWindowCarriesTheProgramsIcon() {
+    QSvgRenderer drawing(QStringLiteral(":/quillory.svg"));
+    QVERIFY(drawing.isValid());
+    QImage drawn(48, 48, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    drawing.render(&painter);
+    painter.end();
+    auto carriesOurs = [&drawn](const Form& shown) {
+        QVERIFY(shown.isVisible());
+        const QIcon icon = shown.window()->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+    };
+    startTrainer();
+    carriesOurs(form<cover>());
+    test::click(form<cover>().c("Command1"));
+    mainmenu& menu = form<mainmenu>();
+    carriesOurs(menu);
+    test::click(menu.c("Command3"));
+    carriesOurs(*FormRuntime::get().form(QStringLiteral("Filesystem")));
 }
 
 QTEST_MAIN(TestMainMenu)

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The stand-ins' texts and the lines wanted are meant to stay unexpanded.
+# shellcheck disable=SC2016
+# The set-up script on a machine where setting up fails: it must stop at once
+# with one line saying what failed and what to do, and configure and build
+# nothing; a mistyped command must do nothing at all. The script runs as a
+# copy in a folder of its own, with apt-get, sudo, dpkg-query, id, locale,
+# locale-gen, cmake and ctest standing in on PATH, so that nothing on the
+# machine or in the real build is touched; the fake id makes the script take
+# the sudo path even under root.
+# Usage: bash tests/setup.sh scripts/quillory.sh
+set -u
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+repo=$work/repo
+mkdir -p "$repo/scripts" "$work/bin"
+cp "$1" "$repo/scripts/quillory.sh"
+
+fake() {
+    printf '#!/bin/sh\necho "$(basename "$0") $*" >>"$FAKE_LOG"\n%s\n' "$2" >"$work/bin/$1"
+    chmod +x "$work/bin/$1"
+}
+fake dpkg-query '[ "$FAKE_PACKAGES" = installed ] && echo "install ok installed"; exit 0'
+fake apt-get 'exit "$FAKE_APT"'
+fake sudo 'exit "$FAKE_SUDO"'
+fake id '[ "$1" = -u ] && echo "$FAKE_UID"; exit 0'
+# FAKE_LOCALE=all: every locale there is listed, de_DE.utf8 near the start,
+# so a reader that stops at it leaves the lister writing into a closed pipe.
+fake locale '[ "$FAKE_LOCALE" = missing ] || echo de_DE.utf8; echo C.utf8
+if [ "$FAKE_LOCALE" = all ]; then seq -f "xx_XX%g.utf8" 100000; fi'
+fake locale-gen 'exit 1'
+fake cmake 'exit 0'
+fake ctest 'exit 0'
+
+failures=0
+# check <case> <code wanted> <last line wanted (a grep pattern)> <cmake run: yes|no>
+#       <FAKE_...=value settings...> -- <arguments of the script>
+check() {
+    local name=$1 code=$2 last=$3 built=$4
+    shift 4
+    local settings=()
+    while [ "$1" != -- ]; do settings+=("$1"); shift; done
+    shift
+    rm -rf "$repo/build"
+    : >"$work/log"
+    env FAKE_PACKAGES=installed FAKE_APT=0 FAKE_SUDO=0 FAKE_UID=0 FAKE_LOCALE=made PATH="$work/bin:$PATH" \
+        "${settings[@]}" FAKE_LOG="$work/log" bash "$repo/scripts/quillory.sh" "$@" \
+        >"$work/out" 2>"$work/err" </dev/null
+    local got=$?
+    local said
+    said=$(cat "$work/out" "$work/err" | tail -n 1)
+    local wrong=""
+    [ "$got" -eq "$code" ] || wrong+=" exit code $got, not $code;"
+    echo "$said" | grep -q -- "$last" || wrong+=" last line not matching '$last';"
+    if [ "$built" = no ]; then
+        ! grep -q '^cmake' "$work/log" || wrong+=" cmake ran;"
+        [ ! -e "$repo/build" ] || wrong+=" build/ was made;"
+    else
+        grep -q '^cmake --build' "$work/log" || wrong+=" nothing was built;"
+    fi
+    if [ -n "$wrong" ]; then
+        echo "FAIL $name:$wrong"
+        echo "--- said:"; cat "$work/out" "$work/err"; echo "--- ran:"; cat "$work/log"
+        failures=$((failures + 1))
+    else
+        echo "ok   $name"
+    fi
+}
+
+usage='^usage: bash scripts/quillory.sh run \[folder\] | test | asan$'
+check "a mistyped command prints the usage and does nothing else" 2 "$usage" no -- tset
+grep -q . "$work/log" && { echo "FAIL the mistyped command asked for packages"; failures=$((failures + 1)); }
+check "help prints the usage" 0 "$usage" no -- --help
+grep -q . "$work/log" && { echo "FAIL help asked for packages"; failures=$((failures + 1)); }
+
+check "an install that fails as root stops before the build" 1 \
+    '^quillory: could not install .*qt6-base-dev.* (see the messages above); install them with `apt-get install cmake ninja-build .*` and run this again\.$' \
+    no FAKE_PACKAGES=missing FAKE_APT=100 -- test
+check "an install sudo refuses stops before the build" 1 \
+    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again\.$' \
+    no FAKE_PACKAGES=missing FAKE_UID=1000 FAKE_SUDO=1 -- run
+# A machine without sudo: the stand-ins and the few tools the script uses
+# until it stops, and no sudo, whether or not this machine has one.
+mkdir "$work/nosudo"
+for tool in "$work"/bin/*; do [ "${tool##*/}" = sudo ] || ln -s "$tool" "$work/nosudo/"; done
+for tool in bash basename dirname grep; do ln -s "$(command -v "$tool")" "$work/nosudo/"; done
+check "an install with no sudo stops before the build" 1 \
+    '^quillory: cannot install .*qt6-base-dev.*: sudo is not installed; run this script as root, or install sudo first\.$' \
+    no FAKE_PACKAGES=missing FAKE_UID=1000 PATH="$work/nosudo" -- run
+check "an install that leaves the packages missing stops before the build" 1 \
+    '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
+    no FAKE_PACKAGES=missing -- test
+check "a locale that cannot be made stops before the build" 1 \
+    '^quillory: could not make the de_DE.UTF-8 locale (see the messages above); enable it in /etc/locale.gen, run locale-gen, and run this again' \
+    no FAKE_LOCALE=missing FAKE_UID=1000 FAKE_SUDO=1 -- test
+check "a machine with every locale made goes on to the build" 0 . yes FAKE_LOCALE=all FAKE_UID=1000 FAKE_SUDO=1 -- test
+grep -q '^locale-gen' "$work/log" && { echo "FAIL the locale was made again"; failures=$((failures + 1)); }
+# The stand-ins let a set-up that succeeds go on to the build.
+check "a machine already set up goes on to the build" 0 . yes -- test
+
+[ "$failures" -eq 0 ]
