@@ -6,7 +6,6 @@
 #include "stepwalk.h"
 #include "grid/gridscreen.h"
 #include "grid/latticescreen.h"
-#include "moves.h"
 
 #include <QApplication>
 
@@ -27,15 +26,6 @@ inline void setQuestion(ui::Form& f, const Operands& q) {
 inline const SumTable& sumTable(const ui::Form& f) {
     if (auto* grid = dynamic_cast<const GridScreen*>(&f)) return grid->table();
     return dynamic_cast<const LatticeScreen&>(f).table();
-}
-
-// A box as the moves name it: "q2" question(2), "a11" answers(11), "t4"
-// answerbox(4), and "t" the grid forms' single answer box.
-inline ui::Control& sumBox(ui::Form& f, const QString& name) {
-    const QString array = name.startsWith(u'q') ? QStringLiteral("question")
-                          : name.startsWith(u'a') ? QStringLiteral("answers")
-                                                  : QStringLiteral("answerbox");
-    return name.size() == 1 ? f.c(array) : f.c(array, name.mid(1).toInt());
 }
 
 inline ui::Colour restColour(const ui::Form& f, QChar array) {
@@ -116,17 +106,6 @@ inline void play(ui::Form& f, ScriptedPlatform& p, const QStringList& moves) {
         entries.append({.box = &control(f, name), .array = array, .value = words[0].section(u'=', 1),
                         .wrong = words.value(1) == u"wrong", .ends = words.value(1) == u"finished", .written = move});
     }
-    playEntries(f, p, entries);
-}
-
-// The same in the short notation of moves.h: "q1=30", "q1=3!"; the last one
-// is taken as the question's last entry.
-inline void play(ui::Form& f, ScriptedPlatform& p, const QString& moves) {
-    QList<SumEntry> entries;
-    for (const Move& m : parseMoves(moves))
-        entries.append({.box = &sumBox(f, m.box), .array = m.box.front(), .value = m.value, .wrong = m.wrong,
-                        .written = m.written});
-    if (!entries.isEmpty()) entries.back().ends = true;
     playEntries(f, p, entries);
 }
 

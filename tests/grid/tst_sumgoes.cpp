@@ -25,18 +25,36 @@ struct Quick {
     const char* form;
     CellValue Module1Cells::*best;
     int first, second;
-    const char* moves;
+    QStringList moves;
 };
 const Quick quick[] = {
-    {"grid21", &M::best2x1, 34, 7, "q1=30 q2=4 q10=7 a11=210 a12=28 t=238"},
-    {"grid31", &M::best3x1, 347, 6, "q1=300 q2=40 q3=7 q10=6 a11=1800 a12=240 a13=42 t=2082"},
-    {"grid22", &M::best2x2, 34, 27, "q1=20 q2=7 q10=30 q20=4 a11=600 a12=210 a21=80 a22=28 t=918"},
-    {"grid32", &M::best3x2, 347, 26, "q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140 a21=1800 a22=240 a23=42 t=9022"},
-    {"italian21", &M::best2x1, 39, 9, "q2=3 q3=9 q20=9 a2=2 a3=7 a4=8 a5=1 t0=1 t2=5 t3=1 t4=3"},
-    {"italian31", &M::best3x1, 156, 7, "q1=1 q2=5 q3=6 q20=7 a0=0 a1=7 a2=3 a3=5 a4=4 a5=2 t0=2 t2=9 t4=0 t5=1 t6=1"},
-    {"italian22", &M::best2x2, 29, 39, "q2=3 q3=9 q10=2 q20=9 a2=0 a3=6 a4=1 a5=8 a8=2 a9=7 a10=8 a11=1 t0=1 t2=3 t3=2 t4=1 t5=1 t6=1"},
+    {"grid21", &M::best2x1, 34, 7,
+     {"question1=30", "question2=4", "question10=7", "answers11=210", "answers12=28", "answerbox=238 finished"}},
+    {"grid31", &M::best3x1, 347, 6,
+     {"question1=300", "question2=40", "question3=7", "question10=6", "answers11=1800", "answers12=240", "answers13=42",
+      "answerbox=2082 finished"}},
+    {"grid22", &M::best2x2, 34, 27,
+     {"question1=20", "question2=7", "question10=30", "question20=4", "answers11=600", "answers12=210", "answers21=80",
+      "answers22=28", "answerbox=918 finished"}},
+    {"grid32", &M::best3x2, 347, 26,
+     {"question1=300", "question2=40", "question3=7", "question10=20", "question20=6", "answers11=6000",
+      "answers12=800", "answers13=140", "answers21=1800", "answers22=240", "answers23=42", "answerbox=9022 finished"}},
+    {"italian21", &M::best2x1, 39, 9,
+     {"question2=3", "question3=9", "question20=9", "answers2=2", "answers3=7", "answers4=8", "answers5=1",
+      "answerbox0=1", "answerbox2=5", "answerbox3=1", "answerbox4=3 finished"}},
+    {"italian31", &M::best3x1, 156, 7,
+     {"question1=1", "question2=5", "question3=6", "question20=7", "answers0=0", "answers1=7", "answers2=3",
+      "answers3=5", "answers4=4", "answers5=2", "answerbox0=2", "answerbox2=9", "answerbox4=0", "answerbox5=1",
+      "answerbox6=1 finished"}},
+    {"italian22", &M::best2x2, 29, 39,
+     {"question2=3", "question3=9", "question10=2", "question20=9", "answers2=0", "answers3=6", "answers4=1",
+      "answers5=8", "answers8=2", "answers9=7", "answers10=8", "answers11=1", "answerbox0=1", "answerbox2=3",
+      "answerbox3=2", "answerbox4=1", "answerbox5=1", "answerbox6=1 finished"}},
     {"italian32", &M::best3x2, 234, 56,
-     "q1=2 q2=3 q3=4 q10=5 q20=6 a0=1 a1=0 a2=1 a3=5 a4=2 a5=0 a6=1 a7=2 a8=1 a9=8 a10=2 a11=4 t0=4 t2=0 t3=1 t4=1 t5=1 t6=3 t8=1"},
+     {"question1=2", "question2=3", "question3=4", "question10=5", "question20=6", "answers0=1", "answers1=0",
+      "answers2=1", "answers3=5", "answers4=2", "answers5=0", "answers6=1", "answers7=2", "answers8=1", "answers9=8",
+      "answers10=2", "answers11=4", "answerbox0=4", "answerbox2=0", "answerbox3=1", "answerbox4=1", "answerbox5=1",
+      "answerbox6=3", "answerbox8=1 finished"}},
 };
 
 const Quick& quickFor(const QString& form) {
@@ -56,14 +74,14 @@ void playGo(Form& f, ScriptedPlatform& p, int seconds, const QString& message, i
         if (n == 1)
             for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
         if (n < 5) {
-            play(f, p, QString::fromUtf8(q.moves));
+            play(f, p, q.moves);
         } else {
             // The last entry of the go ends it in the box, before anything can be seen of the question.
-            QStringList moves = QString::fromUtf8(q.moves).split(u' ');
-            const Move last = parseMoves(moves.takeLast()).front();
-            play(f, p, moves.join(u' '));
-            Control& box = sumBox(f, last.box);
-            typeInto(box, last.value);
+            QStringList moves = q.moves;
+            const QString last = moves.takeLast();
+            play(f, p, moves);
+            Control& box = control(f, last.section(u'=', 0, 0));
+            typeInto(box, last.section(u'=', 1).section(u' ', 0, 0));
             pressEnter(box);
         }
         if (QTest::currentTestFailed()) return;
@@ -218,7 +236,7 @@ void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
         const Quick& q = quickFor(QString::fromUtf8(name));
         click(f.c("Command1"));
         setQuestion(f, operands(q.first, q.second));
-        play(f, platform(), QString::fromUtf8(q.moves));
+        play(f, platform(), q.moves);
         QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
         click(f.c("Command13"));
         QVERIFY(!f.loaded());
@@ -288,7 +306,8 @@ void TestSumGoes::aGoAsThePupilTypesIt() {
 void TestSumGoes::latticePaintingAfterCoverAndUncover() {
     // 47x83 with 47 on top, up to the tens half of cell 3.
     Form& f = begin(QStringLiteral("italian22"), operands(47, 83));
-    play(f, platform(), "q2=4 q3=7 q10=8 q20=3 a2=3 a3=2");
+    play(f, platform(),
+         QStringList{"question2=4", "question3=7", "question10=8", "question20=3", "answers2=3", "answers3=2"});
     auto check = [&](const char* when) {
         const QImage image = f.image();
         const CellPoints lit = inside(3, 2), cell2 = inside(2, 2), cell6 = inside(6, 2);
@@ -308,7 +327,8 @@ void TestSumGoes::latticePaintingAfterCoverAndUncover() {
     click(form<besttimes>().c("Command1"));
     check("after the best times over it");
     // The rest of the lattice: after the last half no triangle is yellow.
-    play(f, platform(), "a4=5 a5=6 a8=1 a9=2 a10=2 a11=1");
+    play(f, platform(),
+         QStringList{"answers4=5", "answers5=6", "answers8=1", "answers9=2", "answers10=2", "answers11=1"});
     const QImage done = f.image();
     for (int cell : {2, 3, 5, 6}) {
         const CellPoints at = inside(cell, 2);
@@ -379,17 +399,38 @@ void TestSumGoes::midQuestion_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("second");
-    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QStringList>("moves");
     QTest::addColumn<QString>("open");
-    QTest::newRow("grid21") << "grid21" << 34 << 7 << "q1=30 q2=4 q10=7 a11=210" << "a12";
-    QTest::newRow("grid31") << "grid31" << 347 << 6 << "q1=300 q2=40 q3=7 q10=6" << "a11";
-    QTest::newRow("grid22") << "grid22" << 34 << 27 << "q1=20 q2=7 q10=30" << "q20";
-    QTest::newRow("grid32") << "grid32" << 347 << 26 << "q1=300 q2=40 q3=7 q10=20 q20=6 a11=6000 a12=800 a13=140" << "a21";
-    QTest::newRow("italian21") << "italian21" << 39 << 9 << "q2=3 q3=9 q20=9 a2=2 a3=7" << "a4";
-    QTest::newRow("italian31") << "italian31" << 789 << 9 << "q1=7 q2=8 q3=9 q20=9 a0=6 a1=3 a2=7 a3=2 a4=8 a5=1 t0=1 t2=0" << "t3";
-    QTest::newRow("italian22") << "italian22" << 47 << 83 << "q2=8 q3=3 q10=4 q20=7 a2=3 a3=2 a4=1" << "a5";
+    QTest::newRow("grid21") << "grid21" << 34 << 7
+                            << QStringList{"question1=30", "question2=4", "question10=7", "answers11=210"}
+                            << "answers12";
+    QTest::newRow("grid31") << "grid31" << 347 << 6
+                            << QStringList{"question1=300", "question2=40", "question3=7", "question10=6"}
+                            << "answers11";
+    QTest::newRow("grid22") << "grid22" << 34 << 27 << QStringList{"question1=20", "question2=7", "question10=30"}
+                            << "question20";
+    QTest::newRow("grid32") << "grid32" << 347 << 26
+                            << QStringList{"question1=300", "question2=40",   "question3=7",   "question10=20",
+                                           "question20=6",  "answers11=6000", "answers12=800", "answers13=140"}
+                            << "answers21";
+    QTest::newRow("italian21") << "italian21" << 39 << 9
+                               << QStringList{"question2=3", "question3=9", "question20=9", "answers2=2", "answers3=7"}
+                               << "answers4";
+    QTest::newRow("italian31") << "italian31" << 789 << 9
+                               << QStringList{"question1=7", "question2=8", "question3=9",  "question20=9",
+                                              "answers0=6",  "answers1=3",  "answers2=7",   "answers3=2",
+                                              "answers4=8",  "answers5=1",  "answerbox0=1", "answerbox2=0"}
+                               << "answerbox3";
+    QTest::newRow("italian22") << "italian22" << 47 << 83
+                               << QStringList{"question2=8", "question3=3", "question10=4", "question20=7",
+                                              "answers2=3",  "answers3=2",  "answers4=1"}
+                               << "answers5";
     QTest::newRow("italian32") << "italian32" << 234 << 56
-                               << "q1=2 q2=3 q3=4 q10=5 q20=6 a0=1 a1=0 a2=1 a3=5 a4=2 a5=0 a6=1 a7=2 a8=1" << "a9";
+                               << QStringList{"question1=2",  "question2=3", "question3=4", "question10=5",
+                                              "question20=6", "answers0=1",  "answers1=0",  "answers2=1",
+                                              "answers3=5",   "answers4=2",  "answers5=0",  "answers6=1",
+                                              "answers7=2",   "answers8=1"}
+                               << "answers9";
 }
 
 // Each form mid-question: the box to fill is yellow (a head light red) where
@@ -398,12 +439,12 @@ void TestSumGoes::midQuestion() {
     QFETCH(QString, form);
     QFETCH(int, first);
     QFETCH(int, second);
-    QFETCH(QString, moves);
+    QFETCH(QStringList, moves);
     QFETCH(QString, open);
     Form& f = begin(form, operands(first, second));
     for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
     play(f, platform(), moves);
-    Control& box = sumBox(f, open);
+    Control& box = control(f, open);
     QVERIFY(box.enabled());
     const QImage image = f.image();
     const QColor lit = open.startsWith(u'q') ? QColor(255, 128, 128) : yellow;
