@@ -18,6 +18,10 @@ public:
     const ThreeNumbers& question() const { return steps_.machine().question(); }
     const ColumnAddition& addition() const { return steps_.machine(); }
 
+    const ColumnAddition& machine() const { return steps_.machine(); }
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     void wire() override;
     void newquestion() override;

@@ -30,6 +30,10 @@ public:
 
     const PartialMethod& partials() const { return steps_.machine(); }
 
+    const PartialMethod& machine() const { return steps_.machine(); }
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     void wire() override;
 

@@ -23,6 +23,10 @@ public:
     const TwoNumbers& question() const { return steps_.machine().question(); }
     const ColumnSubtraction& subtraction() const { return steps_.machine(); }
 
+    const ColumnSubtraction& machine() const { return steps_.machine(); }
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     void wire() override;
     void newquestion() override;

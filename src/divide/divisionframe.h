@@ -30,6 +30,10 @@ public:
     void ask(const DivisionQuestion& q);
     const ShortDivision& division() const { return steps_.machine(); }
 
+    const ShortDivision& machine() const { return steps_.machine(); }
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     void wire() override;
     void newquestion() override { ask(division_.draw(platformDraws())); }

@@ -28,6 +28,10 @@ public:
     void ask(const Operands& q);
     const SumTable& table() const { return table_; }
 
+    const GridSum& machine() const { return steps_.machine(); }
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table);
 

@@ -44,6 +44,10 @@ public:
     // The strip behind the answer row.
     static ui::ControlDesign strip(int left, int width);
 
+    const LatticeSum& machine() const { return steps_.machine(); }
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     LatticeScreen(const char* name, const Lattice& lattice);
 

@@ -22,6 +22,9 @@ public:
     void ask(const MulQuestion& q);
     const Machine& machine() const { return steps_.machine(); }
 
+    // The answer boxes as the screen shows them: each one's idle and lit colour.
+    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+
 protected:
     MulForm(const char* name, const Go& go, Multiplicand multiplicand);
 
