@@ -53,7 +53,7 @@ void TestADD333::walk() {
     test::click(f.c("Command11"));
     f.ask(ThreeNumbers::of(numbers[0], numbers[1], numbers[2]));
     test::walkSteps(f, platform(), additionWalk, moves, 7);
-    QVERIFY(f.addition().finished());
+    QVERIFY(f.machine().finished());
 }
 
 void TestADD333::firstNumberDrawnStandsInTheMiddleRow() {

@@ -50,7 +50,7 @@ private:
     // The boxes as the step shows them: earlier boxes shown and closed, later ones hidden.
     void checkStep(sub33& f, const QString& box, bool held) {
         const int step = int(boxes.indexOf(box)) + 1;
-        QCOMPARE(f.subtraction().step(), step);
+        QCOMPARE(f.machine().step(), step);
         for (int i = 0; i < boxes.size(); ++i) {
             Control& b = f.c(boxes[i]);
             QCOMPARE(b.visible(), i < step);
@@ -98,10 +98,10 @@ void TestSub33::walk() {
     sub33& f = start(top, bottom);
     QCOMPARE(f.c("text10").caption(), QString::number(bottom / 100));
     test::StepWalk w = subtractionWalk;
-    w.beforeEntry = [&](const QString& box) { QCOMPARE(f.subtraction().step(), int(boxes.indexOf(box)) + 1); };
+    w.beforeEntry = [&](const QString& box) { QCOMPARE(f.machine().step(), int(boxes.indexOf(box)) + 1); };
     w.own = [&](const QString& move) { checkMarks(f, move.mid(5)); };
     test::walkSteps(f, platform(), w, moves, 0);
-    QVERIFY(f.subtraction().finished());
+    QVERIFY(f.machine().finished());
     QVERIFY(f.c("Command10").hasFocus());
 }
 
@@ -125,14 +125,14 @@ void TestSub33::clicksWithNoExchangeDueChangeNothing() {
     QFETCH(QString, label);
     sub33& f = start(top, bottom);
     for (const QString& typed : before) test::enter(f.c(boxes[before.indexOf(typed)]), typed);
-    const int step = f.subtraction().step();
+    const int step = f.machine().step();
     const QString box = boxes[step - 1];
     const bool open = f.c(box).enabled();
     test::click(f.c(label));
-    QCOMPARE(f.subtraction().step(), step);
+    QCOMPARE(f.machine().step(), step);
     QCOMPARE(f.c(box).enabled(), open);
-    QCOMPARE(f.subtraction().exchanges().tenexchanged, std::int16_t(0));
-    QCOMPARE(f.subtraction().exchanges().hundredexchanged, std::int16_t(0));
+    QCOMPARE(f.machine().exchanges().tenexchanged, std::int16_t(0));
+    QCOMPARE(f.machine().exchanges().hundredexchanged, std::int16_t(0));
     checkMarks(f, QString());
 }
 
@@ -147,7 +147,7 @@ void TestSub33::clicksBeforeStartChangeNothing() {
     for (const char* mark : {"text15", "text16"}) QCOMPARE(f.c(mark).caption(), QString());
     for (const char* mark : {"text14", "text18", "text19"}) QVERIFY(!f.c(mark).visible());
     for (const QString& box : boxes) QVERIFY(!f.c(box).visible() && !f.c(box).enabled());
-    QCOMPARE(f.subtraction().exchanges().hundredexchanged, std::int16_t(0));
+    QCOMPARE(f.machine().exchanges().hundredexchanged, std::int16_t(0));
     QVERIFY(f.c("Command11").hasFocus());
 }
 

@@ -95,11 +95,11 @@ inline void work(ui::Form& f, const QStringList& moves, ScriptedPlatform& p) {
 // stays in its box at no cost, and the pupil rubs it out.
 inline StepWalk divisionWalk(DivisionFrame& f, ScriptedPlatform& p, int dividend, int divisor) {
     StepWalk w;
-    for (const BoxId box : f.division().boxes()) w.boxes << QString::fromUtf8(box.name);
+    for (const BoxId box : f.machine().boxes()) w.boxes << QString::fromUtf8(box.name);
     w.idle = DivisionFrame::pink;
     const QString setOut = QStringLiteral("Enter this sum :  %1 %2 %3 divided by  %4.")
                                .arg(dividend / 100).arg(dividend / 10 % 10).arg(dividend % 10).arg(divisor);
-    const Finish finish = f.division().finish();
+    const Finish finish = f.machine().finish();
     w.prompt = [setOut, finish](const QString& box) -> QString {
         if (box == u"text2" || box == u"text1" || box == u"text3" || box == u"Text5") return setOut;
         if (box == u"Text11") return QStringLiteral("Enter the hundreds.");

@@ -1,16 +1,42 @@
 #include "column/ADD333.h"
-#include "column/partialframe.h"
+#include "column/ADD333b.h"
 #include "column/sub33.h"
-#include "divide/divisionframe.h"
+#include "column/sub33b.h"
+#include "divide/div1into3dec.h"
+#include "divide/div1into3frac.h"
+#include "divide/div1into3withremsum.h"
 #include "fixture.h"
-#include "multiply/mulform.h"
+#include "grid/gridforms.h"
+#include "grid/latticeforms.h"
+#include "multiply/t22.h"
+#include "multiply/t32.h"
+#include "multiply/times.h"
+#include "multiply/times2.h"
 
-#include <optional>
+#include <functional>
 
 using namespace quillory;
 using namespace quillory::ui;
 
 namespace {
+
+// A step screen as the test meets it: the form, and whether its machine has a box to fill.
+struct StepScreen {
+    GoFrame& form;
+    std::function<bool()> asked;
+};
+using OpenScreen = StepScreen (*)();
+
+template <class F>
+StepScreen open() {
+    F& f = ui::form<F>();
+    return {f, [&f] { return bool(f.machine().view().active); }};
+}
+
+template <class... F>
+void rows() {
+    ((QTest::newRow(F::formName) << OpenScreen(&open<F>)), ...);
+}
 
 // The answer boxes open: every enabled text box (no other text box of these screens is ever enabled).
 QList<Control*> openBoxes(Form& f) {
@@ -20,18 +46,9 @@ QList<Control*> openBoxes(Form& f) {
     return open;
 }
 
-// Whether the form's step machine has a box to fill, where the form lets a test see its machine.
-std::optional<bool> stepAsked(Form& f) {
-    if (auto* a = dynamic_cast<ADD333*>(&f)) return bool(a->addition().view().active);
-    if (auto* s = dynamic_cast<sub33*>(&f)) return bool(s->subtraction().view().active);
-    if (auto* p = dynamic_cast<PartialFrame*>(&f)) return bool(p->partials().view().active);
-    if (auto* m = dynamic_cast<ShortForm*>(&f)) return bool(m->machine().view().active);
-    if (auto* m = dynamic_cast<LongForm*>(&f)) return bool(m->machine().view().active);
-    if (auto* d = dynamic_cast<DivisionFrame*>(&f)) return bool(d->division().view().active);
-    return std::nullopt;
-}
-
 }  // namespace
+
+Q_DECLARE_METATYPE(OpenScreen)
 
 // Every screen worked box by box runs its machine the same way (frames/stepdriver.h).
 class TestStepScreens : public test::ScreenTest {
@@ -42,32 +59,31 @@ private Q_SLOTS:
 };
 
 void TestStepScreens::shownAgainAfterExitMidQuestion_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"ADD333", "sub33", "ADD333b", "sub33b", "times2", "times", "t22", "t32",
-                             "div1into3withremsum", "div1into3dec", "div1into3frac", "grid21", "grid32", "italian21",
-                             "italian32"})
-        QTest::newRow(name) << name;
+    QTest::addColumn<OpenScreen>("screen");
+    rows<ADD333, sub33, ADD333b, sub33b, times2, times, t22, t32, div1into3withremsum, div1into3dec, div1into3frac,
+         grid21, grid32, italian21, italian32>();
 }
 
 // A form left mid-question and shown again is built afresh: no box open and
 // its machine with no question until Start, which sets one out as the first visit did.
 void TestStepScreens::shownAgainAfterExitMidQuestion() {
-    QFETCH(QString, name);
-    auto& f = dynamic_cast<GoFrame&>(*FormRuntime::get().form(name));
+    QFETCH(OpenScreen, screen);
+    const StepScreen step = screen();
+    GoFrame& f = step.form;
     const GoFrame::Buttons buttons = f.go().buttons;
     f.Show();
     QVERIFY(openBoxes(f).isEmpty());
     test::click(f.c(buttons.start));
     QCOMPARE(openBoxes(f).size(), 1);
     QVERIFY(openBoxes(f).front()->hasFocus());
-    QCOMPARE(stepAsked(f).value_or(true), true);
+    QVERIFY(step.asked());
     f.c("Timer1").fireTimer();
     test::click(f.c(buttons.exit));
     QVERIFY(!f.loaded());
 
     f.Show();
     QVERIFY(openBoxes(f).isEmpty());
-    QCOMPARE(stepAsked(f).value_or(false), false);
+    QVERIFY(!step.asked());
     QVERIFY(f.c(buttons.start).enabled());
     test::click(f.c(buttons.start));
     QCOMPARE(openBoxes(f).size(), 1);
