@@ -91,7 +91,7 @@ public:
 
     // Every box the pupil fills, in the order the screen lays them out.
     std::vector<BoxId> boxes() const;
-    // The question's numbers as the hidden question boxes hold them.
+    // The prompt of the set-out steps: the question's numbers, to be copied into the bus stop.
     static QString setOutPrompt(const DivisionQuestion& q);
 
     bool finished() const { return finished_; }
