@@ -265,6 +265,7 @@ inline void playGo(ScriptedPlatform& p, ui::Form& f, int seconds, int reply, con
                 QVERIFY(next.hasFocus());
                 QTest::keyClick(next.widget(), Qt::Key_Return);
             }
+            if (player.question) QCOMPARE(f.c("questionbox").caption(), QString::fromUtf8(player.question));
         }
         if (question == 1)
             for (int tick = 0; tick < seconds; ++tick) f.c("Timer1").fireTimer();

@@ -19,8 +19,9 @@
 //                        cleared          no beep, the time unchanged, the box emptied and still open;
 //                        not marked       no beep, the time unchanged, the text kept, the box still open.
 //   box=text typed, box~text ...
-//                      a key in a box the screen keeps closed: the machine's
-//                      alone (machinewalk.h walks it), passed over here.
+//                      a key that changes nothing, or one without Enter: the
+//                      machine's alone (machinewalk.h walks it; on the screen
+//                      such a box is closed), passed over here.
 //   shows box [box...] the box to fill open and lit with the focus, then
 //                      exactly the other boxes shown, closed and idle; "shows"
 //                      alone: no box to fill, every answer box closed.
@@ -134,7 +135,7 @@ void walkScreen(Screen& f, ScriptedPlatform& p, const ScreenWalk& w, const QStri
         const QRegularExpressionMatch k = keyMove.match(move);
         if (words.value(0) == u"shows" || words.value(0) == u"held") {
             const QStringList shown = words.mid(2);
-            // The machine says so too: this screen shows nothing of its own as a step.
+            // The screen's machine gives the same view.
             const auto view = f.machine().view();
             const StepView& v = view;
             QStringList says;
