@@ -1,5 +1,5 @@
 #include "multest.h"
-#include "screenshot.h"
+#include "midquestion.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -72,43 +72,24 @@ void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
 
 void TestMulGo::midQuestionScreens_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("multiplicand");
-    QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QStringList>("moves");  // the entries before the picture
-    QTest::addColumn<QString>("open");       // the box to fill then
-    QTest::addColumn<QString>("carry");      // a carry box shown over its digit box
-    QTest::newRow("times2") << "times2" << 76 << 8 << QStringList{"Text11=8", "Text15=4"} << "Text12" << "Text15";
-    QTest::newRow("times") << "times" << 487 << 6 << QStringList{"Text11=2", "Text15=4", "Text12=2"} << "Text16"
-                           << "Text15";
-    QTest::newRow("t22") << "t22" << 68 << 47
-        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text13=4", "text10=0", "text4=2", "Text16=3"} << "text1"
-        << "Text15";
-    QTest::newRow("t32") << "t32" << 347 << 68
-        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text30=3", "Text13=7", "Text28=2", "text10=0", "text4=2",
-                       "Text16=4", "text1=8", "Text31=2", "Text14=0", "Text29=2", "text20=6", "text19=9"}
-        << "text18" << "Text31";
+    QTest::addColumn<QString>("carry");  // a carry box shown over its digit box
+    QTest::newRow("times2") << "times2" << "Text15";
+    QTest::newRow("times") << "times" << "Text15";
+    QTest::newRow("t22") << "t22" << "Text15";
+    QTest::newRow("t32") << "t32" << "Text31";
 }
 
-// Each form rendered mid-question, the yellow box to fill where the design
-// puts it. With QUILLORY_SCREENS set to a folder, the images are saved there.
+// Each form rendered mid-question, the yellow box to fill where the design puts it.
 void TestMulGo::midQuestionScreens() {
     QFETCH(QString, name);
-    QFETCH(int, multiplicand);
-    QFETCH(int, multiplier);
-    QFETCH(QStringList, moves);
-    QFETCH(QString, open);
     QFETCH(QString, carry);
-    Form& f = *FormRuntime::get().form(name);
-    f.Show();
-    test::click(f.c("Command11"));
-    test::ask(f, MulQuestion::of(multiplicand, multiplier));
-    for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
-    for (const QString& move : moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
+    const test::MidQuestion& m = test::midQuestion(name);
+    Form& f = test::playMidQuestion(platform(), m);
     // A carry lies over the digit box it sits in, not under it.
     Control& c = f.c(carry);
     QWidget* atCarry = f.window()->childAt(c.widget()->geometry().center());
     QVERIFY(atCarry == c.widget() || c.widget()->isAncestorOf(atCarry));
-    test::checkOpenBoxAndSave(f, f.c(open), name);
+    test::checkOpenBox(f, f.c(m.open), QColor(Qt::yellow), 4);
 }
 
 QTEST_MAIN(TestMulGo)
