@@ -65,8 +65,8 @@ struct TimesTable {
 
 // div11: (divisor x quotient) ÷ divisor = ?, at two levels of divisor.
 struct DivisionTable {
-    CellMember level;                     // holds 1 for the second level
-    std::array<Run, 2> divisors;    // by level
+    CellMember level;             // holds 1 for the second level
+    std::array<Run, 2> divisors;  // by level
     Run quotients;
     CellMember negatives;
     std::array<std::array<CellMember, 2>, 2> best;  // by level, then without and with Negatives

@@ -57,11 +57,11 @@ public:
         showstep();
     }
 
-    // A click that may change the step (an exchange): `click` acts on the
-    // machine and says whether it changed anything; if it did, the step is shown again.
+    // A click that may change the step (an exchange): `act` works the click on
+    // the machine and says whether it changed anything; if it did, the step is shown again.
     template <class Click>
-    void click(Click&& click) {
-        if (std::forward<Click>(click)(machine_)) showstep();
+    void click(Click&& act) {
+        if (std::forward<Click>(act)(machine_)) showstep();
     }
 
     const Machine& machine() const { return machine_; }

@@ -2,6 +2,8 @@
 #include "frames/stepdriver.h"
 #include "fixture.h"
 
+#include <QScopeGuard>
+
 using namespace quillory;
 using namespace quillory::ui;
 
@@ -204,12 +206,13 @@ void TestFrameOptions::aStepNamingNoBoxFailsOneTest() {
     frametest& f = form<frametest>();
     f.Show();
     CountingSteps::stray = "Text99";
+    // Every machine reads it: put back however the test ends, so no later test meets it.
+    const auto putBack = qScopeGuard([] { CountingSteps::stray = nullptr; });
     QEXPECT_FAIL("", "a box the form does not have fails the test", Continue);
     test::click(f.c("Command1"));
     QVERIFY(f.c("Timer1").enabled());
     QVERIFY(!f.c("answerbox").enabled());
     QVERIFY(!f.c("answers", 11).enabled());
-    CountingSteps::stray = nullptr;
 }
 
 QTEST_MAIN(TestFrameOptions)

@@ -22,7 +22,7 @@
 // After every key finished() is true exactly when this key finished the
 // question or it was finished before, and a finished question shows no box to
 // fill. A typed key changes nothing: the view, and the entries where the
-// machine keeps them, are as they were before it.
+// machine lends them (entries()), are as they were before it.
 
 #include "common/stepview.h"
 #include "keyresult.h"
@@ -64,7 +64,7 @@ inline BoxId boxNamed(const MachineWalk& w, const QString& name, QByteArray& sto
     return {storage.constData()};
 }
 
-// Whether a typed key left the machine as it was: its view, and its entries where it keeps them.
+// Whether a typed key left the machine as it was: its view, and its entries where it lends them.
 template <class Machine>
 bool unchanged(const Machine& before, const Machine& after) {
     if constexpr (requires { before.entries(); })
