@@ -46,9 +46,22 @@ QList<Control*> openBoxes(Form& f) {
     return open;
 }
 
+// A step screen's answer boxes with their looks.
+using BoxesOf = const StepBoxes& (*)();
+
+template <class F>
+const StepBoxes& boxesOf() {
+    return ui::form<F>().stepBoxes();
+}
+
+// "question 0000FF 8080FF": the boxes of the array question rest in 0000FF and
+// are lit 8080FF while they are the box to fill; "*" stands for every box.
+using Looks = QStringList;
+
 }  // namespace
 
 Q_DECLARE_METATYPE(OpenScreen)
+Q_DECLARE_METATYPE(BoxesOf)
 
 // Every screen worked box by box runs its machine the same way (frames/stepdriver.h).
 class TestStepScreens : public test::ScreenTest {
@@ -56,6 +69,8 @@ class TestStepScreens : public test::ScreenTest {
 private Q_SLOTS:
     void shownAgainAfterExitMidQuestion_data();
     void shownAgainAfterExitMidQuestion();
+    void everyBoxRestsAndLightsInItsColours_data();
+    void everyBoxRestsAndLightsInItsColours();
 };
 
 void TestStepScreens::shownAgainAfterExitMidQuestion_data() {
@@ -91,6 +106,52 @@ void TestStepScreens::shownAgainAfterExitMidQuestion() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
     QVERIFY(platform().scriptUsed());
+}
+
+void TestStepScreens::everyBoxRestsAndLightsInItsColours_data() {
+    QTest::addColumn<BoxesOf>("boxes");
+    QTest::addColumn<Looks>("looks");
+    const Looks pink{"* C0C0FF 00FFFF"}, deeperPink{"* 8080FF 00FFFF"};
+    const Looks grid{"question 0000FF 8080FF", "answers 80FFFF 00FFFF", "answerbox FFFF80 00FFFF"};
+    const Looks lattice{"question 0000FF 8080FF", "answers 80C0FF 00FFFF", "answerbox FFFF80 00FFFF"};
+    QTest::newRow("ADD333") << BoxesOf(&boxesOf<ADD333>) << deeperPink;
+    QTest::newRow("sub33") << BoxesOf(&boxesOf<sub33>) << pink;
+    QTest::newRow("ADD333b") << BoxesOf(&boxesOf<ADD333b>) << deeperPink;
+    QTest::newRow("sub33b") << BoxesOf(&boxesOf<sub33b>) << deeperPink;
+    QTest::newRow("times2") << BoxesOf(&boxesOf<times2>) << pink;
+    QTest::newRow("times") << BoxesOf(&boxesOf<times>) << pink;
+    QTest::newRow("t22") << BoxesOf(&boxesOf<t22>) << pink;
+    QTest::newRow("t32") << BoxesOf(&boxesOf<t32>) << pink;
+    QTest::newRow("div1into3withremsum") << BoxesOf(&boxesOf<div1into3withremsum>) << pink;
+    QTest::newRow("div1into3dec") << BoxesOf(&boxesOf<div1into3dec>) << pink;
+    QTest::newRow("div1into3frac") << BoxesOf(&boxesOf<div1into3frac>) << pink;
+    QTest::newRow("grid21") << BoxesOf(&boxesOf<grid21>) << grid;
+    QTest::newRow("grid31") << BoxesOf(&boxesOf<grid31>) << grid;
+    QTest::newRow("grid22") << BoxesOf(&boxesOf<grid22>) << grid;
+    QTest::newRow("grid32") << BoxesOf(&boxesOf<grid32>) << grid;
+    QTest::newRow("italian21") << BoxesOf(&boxesOf<italian21>) << lattice;
+    QTest::newRow("italian31") << BoxesOf(&boxesOf<italian31>) << lattice;
+    QTest::newRow("italian22") << BoxesOf(&boxesOf<italian22>) << lattice;
+    QTest::newRow("italian32") << BoxesOf(&boxesOf<italian32>) << lattice;
+}
+
+// The walkers take each box's colours from its screen (stepBoxes()); these are
+// the colours the screens were designed with, box by box.
+void TestStepScreens::everyBoxRestsAndLightsInItsColours() {
+    QFETCH(BoxesOf, boxes);
+    QFETCH(Looks, looks);
+    const StepBoxes& all = boxes();
+    QVERIFY(!all.boxes().empty());
+    for (const StepBox& box : all.boxes()) {
+        const QString name = QString::fromUtf8(box.id.name);
+        const QString where = box.id.index < 0 ? name : name + QString::number(box.id.index);
+        QStringList look;
+        for (const QString& l : looks)
+            if (l.section(u' ', 0, 0) == name || l.startsWith(u'*')) look = l.split(u' ');
+        QVERIFY2(look.size() == 3, qPrintable(where));
+        QVERIFY2(box.idle == look[1].toUInt(nullptr, 16), qPrintable(where));
+        QVERIFY2(box.lit == look[2].toUInt(nullptr, 16), qPrintable(where));
+    }
 }
 
 QTEST_MAIN(TestStepScreens)

@@ -1,37 +1,9 @@
-#include "multest.h"
+#include "goplay.h"
 #include "midquestion.h"
+#include "multest.h"
 
 using namespace quillory;
 using namespace quillory::ui;
-
-namespace {
-
-// Each form's quickest question and its right entries.
-struct Quick {
-    const char* form;
-    int multiplicand, multiplier;
-    QStringList moves;
-};
-const Quick quick[] = {
-    {"times2", 20, 4, {"Text11=0", "Text12=8"}},
-    {"times", 123, 1, {"Text11=3", "Text12=2", "Text13=1"}},
-    {"t22", 41, 31,
-     {"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7", "text18=2", "Text21=1"}},
-    {"t32", 111, 11,
-     {"Text11=1", "Text12=1", "Text13=1", "text10=0", "text4=1", "text1=1", "Text14=1", "text20=1", "text19=2",
-      "text18=2", "Text21=1"}},
-};
-const Quick& quickFor(const QString& form) {
-    for (const Quick& q : quick)
-        if (form == QLatin1String(q.form)) return q;
-    return quick[0];
-}
-
-void answer(Form& f, const Quick& q) {
-    for (const QString& move : q.moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
-}
-
-}  // namespace
 
 // Each multiplication form as the pupil meets it: Next and the screen
 // mid-question (the end of a go and Exit mid-go are tests/frames/tst_endofgo).
@@ -46,17 +18,18 @@ private Q_SLOTS:
 
 void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion_data() {
     QTest::addColumn<QString>("name");
-    for (const Quick& q : quick) QTest::newRow(q.form) << q.form;
+    for (const char* form : {"times2", "times", "t22", "t32"}) QTest::newRow(form) << form;
 }
 
 void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
     QFETCH(QString, name);
-    const Quick& q = quickFor(name);
+    const test::Player& player = test::playerFor(name);
     Form& f = *FormRuntime::get().form(name);
     f.Show();
+    test::queue(platform(), player.draws);
     test::click(f.c("Command11"));
-    test::ask(f, MulQuestion::of(q.multiplicand, q.multiplier));
-    answer(f, q);
+    for (const QString& move : player.moves)
+        test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1).section(u' ', 0, 0));
     Control& next = f.c("Command10");
     QVERIFY(next.visible() && next.hasFocus());
     f.c("Timer1").fireTimer();  // the clock runs on while Next waits

@@ -8,12 +8,14 @@
 //   box=text [result]  right unless a result is named. Before: `box` is the
 //                      box to fill, open, in its lit colour and with the focus;
 //                      every other answer box closed and in its idle colour
-//                      (with hiddenUntilAsked, shown only once asked); the
-//                      prompt line reads prompt(box) where the walk gives one;
-//                      beforeKey(box) runs. Then what an unmarked entry left
-//                      in the box is rubbed out, the text typed key by key (set
-//                      whole when it holds a sign or a point, which a later key
-//                      would clear) and Enter pressed. After:
+//                      (with hiddenUntilAsked, shown only once asked), and no
+//                      other text box open either; the prompt line reads
+//                      prompt(box) where the walk gives one; beforeKey(box)
+//                      runs. Then the box is empty, or what
+//                      an unmarked entry left in it is rubbed out; the text
+//                      is typed key by key (set whole when it holds a sign or
+//                      a point, which a later key would clear) and Enter
+//                      pressed. After:
 //                        right, finished  one beep more, the time unchanged, the text kept;
 //                        wrong            no beep, two seconds more, the box emptied and still open;
 //                        cleared          no beep, the time unchanged, the box emptied and still open;
@@ -110,7 +112,7 @@ void walkScreen(Screen& f, ScriptedPlatform& p, const ScreenWalk& w, const QStri
     static const QRegularExpression keyMove(QStringLiteral("^([A-Za-z]+[0-9]*)([=~])(\\S*)(?: (.*))?$"));
     const std::vector<screenwalkdetail::Look> boxes = screenwalkdetail::looks(f, f.stepBoxes());
     const int score = f.c("score").caption().toInt();
-    QStringList asked;
+    QStringList asked, unmarked;
     bool finished = false;
     // The screen as a step shows it: `open` the box to fill (none: no box),
     // lit and open unless held; `shown` the other boxes on screen.
@@ -125,6 +127,10 @@ void walkScreen(Screen& f, ScriptedPlatform& p, const ScreenWalk& w, const QStri
             if (w.hiddenUntilAsked && !step.alwaysShown)
                 QVERIFY2(box->visible() == asked.contains(name), qPrintable(where));
         }
+        // No text box beside the screen's answer boxes opens either.
+        int opened = 0;
+        for (ui::Control* c : f.controls()) opened += c->kind() == ui::ControlKind::TextBox && c->enabled() ? 1 : 0;
+        QVERIFY2(opened == (open.isEmpty() || held ? 0 : 1), qPrintable(move + QStringLiteral(": boxes open")));
         if (open.isEmpty()) return;
         if (held) QVERIFY2(f.window()->focusWidget() == nullptr, qPrintable(move));
         else QVERIFY2(control(f, open).hasFocus(), qPrintable(move));
@@ -161,6 +167,8 @@ void walkScreen(Screen& f, ScriptedPlatform& p, const ScreenWalk& w, const QStri
             ui::Control& box = control(f, name);
             const int beeps = p.beeps, seconds = f.c("time").caption().toInt();
             if (result == u"finished") scriptPraise(p, w.praise);
+            // Only an unmarked entry leaves text for the pupil to rub out; any other box to fill starts empty.
+            if (unmarked.removeAll(name) == 0) QVERIFY2(box.text().isEmpty(), qPrintable(move + ": the box is not empty"));
             for (qsizetype i = box.text().size(); i > 0; --i) QTest::keyClick(box.widget(), Qt::Key_Backspace);
             if (text.contains(u'-') || text.contains(u'.')) pasteAndEnter(box, text);
             else enter(box, text);
@@ -171,6 +179,7 @@ void walkScreen(Screen& f, ScriptedPlatform& p, const ScreenWalk& w, const QStri
             if (result == u"finished" && w.emptiedWhenDone) QVERIFY2(box.text().isEmpty(), qPrintable(move));
             else QVERIFY2(box.text() == (emptied ? QString() : text), qPrintable(move));
             if (!marked) QVERIFY2(box.enabled() && box.hasFocus(), qPrintable(move + ": the box is left"));
+            if (result == u"not marked") unmarked << name;
             finished = finished || result == u"finished";
             QVERIFY2(f.machine().finished() == finished, qPrintable(move));
         } else if (w.own) {
