@@ -221,6 +221,8 @@ inline void firstQuestionWaits(ui::Form& f, const Player& player) {
     for (QLineEdit* box : f.window()->findChildren<QLineEdit*>())
         if (box->isVisible()) QCOMPARE(box->text(), QString());
     if (player.question) QCOMPARE(f.c("questionbox").caption(), QString::fromUtf8(player.question));
+    // A drill's question stands on screen: its answer is worked from there.
+    if (player.moves.isEmpty()) QVERIFY(!f.c("text1").caption().isEmpty());
     const GoFrame::Go& go = dynamic_cast<GoFrame&>(f).go();
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
