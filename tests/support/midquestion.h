@@ -108,8 +108,16 @@ inline ui::Form& playMidQuestion(ScriptedPlatform& p, const MidQuestion& m) {
     }
     for (int tick = 0; tick < ticks; ++tick) f->c("Timer1").fireTimer();
     for (const QString& move : m.moves) {
-        if (move.contains(u'=')) enter(control(*f, move.section(u'=', 0, 0)), move.section(u'=', 1));
-        else click(f->c(move));
+        if (!move.contains(u'=')) {
+            click(f->c(move));
+            continue;
+        }
+        // Every entry is right: it beeps and stays in its box.
+        ui::Control& box = control(*f, move.section(u'=', 0, 0));
+        const int beeps = p.beeps;
+        enter(box, move.section(u'=', 1));
+        if (p.beeps != beeps + 1 || box.text() != move.section(u'=', 1))
+            QTest::qFail(qPrintable(move + QStringLiteral(" was not right")), __FILE__, __LINE__);
     }
     return *f;
 }
