@@ -27,7 +27,7 @@ ControlDesign carryBox(const char* name, int left, int tab) {
 
 ADD333::ADD333()
     : GoFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333}),
-      steps_(*this, ColumnAddition(), {.idle = pink}) {}
+      driver_(stepHost(), ColumnAddition(), boxesAlike({.idle = pink})) {}
 
 FormDesign ADD333::design() const {
     // Columns: thousands 3360, hundreds 4560, tens 5760, units 6960.
@@ -50,15 +50,10 @@ FormDesign ADD333::design() const {
     }).with(scoreRow(6840, 1215));
 }
 
-void ADD333::wire() {
-    GoFrame::wire();
-    steps_.wire();
-}
-
 void ADD333::newquestion() { ask(drawThreeNumbers(platformDraws())); }
 
 void ADD333::ask(const ThreeNumbers& q) {
-    steps_.ask(q, [this, &q] { showDigits(*this, q); });
+    driver_.ask(q, [this, &q] { showDigits(*this, q); });
 }
 
 }  // namespace quillory

@@ -15,19 +15,16 @@ public:
 
     // Sets out `q` as the current question (newquestion draws it first).
     void ask(const ThreeNumbers& q);
-    const ThreeNumbers& question() const { return steps_.machine().question(); }
-    const ColumnAddition& addition() const { return steps_.machine(); }
-
-    const ColumnAddition& machine() const { return steps_.machine(); }
+    const ThreeNumbers& question() const { return driver_.machine().question(); }
+    const ColumnAddition& machine() const { return driver_.machine(); }
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
-    void wire() override;
     void newquestion() override;
 
 private:
-    StepDriver<ColumnAddition> steps_;
+    StepDriver<ColumnAddition> driver_;
 };
 
 }  // namespace quillory

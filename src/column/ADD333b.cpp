@@ -39,7 +39,7 @@ void ADD333b::newquestion() { ask(drawThreeNumbers(platformDraws())); }
 void ADD333b::ask(const ThreeNumbers& q) {
     q_ = q;
     showDigits(*this, q_);
-    askBoxes(partialSumBoxes(q_));
+    driver_.ask(partialSumBoxes(q_));
 }
 
 }  // namespace quillory

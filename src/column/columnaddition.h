@@ -26,6 +26,8 @@ struct AdditionEntries {
     std::int16_t typedthousands = 0;  // Text14
     std::int16_t carry1 = 0;          // Text15, the carry into the tens
     std::int16_t carry2 = 0;          // Text16, the carry into the hundreds
+
+    bool operator==(const AdditionEntries&) const = default;
 };
 
 class ColumnAddition {

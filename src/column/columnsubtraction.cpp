@@ -23,7 +23,10 @@ void ColumnSubtraction::ask(const TwoNumbers& q) {
 std::vector<BoxId> ColumnSubtraction::boxes() const { return boxesOf<S>(entryBoxes); }
 
 KeyResult ColumnSubtraction::key(BoxId box, const QString& text, bool enter) {
-    if (const auto unmarked = unmarkedKey({}, box, view().active, entryOf<S>(e_, entryBoxes, box), text, enter))
+    // A box held for an exchange is lit but closed: no box is to fill until the exchange is made.
+    const SubtractionView v = view();
+    const BoxId toFill = v.hold ? BoxId{} : v.active;
+    if (const auto unmarked = unmarkedKey({}, box, toFill, entryOf<S>(e_, entryBoxes, box), text, enter))
         return *unmarked;
     return checkstep();
 }

@@ -22,6 +22,8 @@ struct SubtractionEntries {
     std::int16_t typedunits = 0;     // Text11
     std::int16_t typedtens = 0;      // Text12
     std::int16_t typedhundreds = 0;  // Text13
+
+    bool operator==(const SubtractionEntries&) const = default;
 };
 
 // The exchanges made in this question.
@@ -60,6 +62,8 @@ struct SubtractionView : StepView {
     ExchangeMark tensOne;          // "1" before the top tens digit: a hundred came into it
     ExchangeMark reducedTensOne;   // the small "1" before the reduced tens digit
     ExchangeMark unitsOne;         // "1" before the top units digit: a ten came into it
+
+    bool operator==(const SubtractionView&) const = default;
 };
 
 class ColumnSubtraction {

@@ -10,7 +10,7 @@ using namespace ui;
 
 PartialFrame::PartialFrame(const char* name, const Go& go, Partial partial)
     : GoFrame(name, go), columns_(std::move(partial.columns)),
-      steps_(*this, PartialMethod(partial.method), {.idle = pink, .alwaysShown = true},
+      driver_(stepHost(), PartialMethod(partial.method), boxesAlike({.idle = pink, .alwaysShown = true}),
              {.show = [this](const PartialView& v) { highlight(v.column); }}) {}
 
 FormDesign PartialFrame::screen(const char* caption, std::vector<ControlDesign> sum) {
@@ -31,16 +31,6 @@ ControlDesign PartialFrame::box(const char* array, int index, int left, int top)
     const int tab = (std::string_view(array) == "answers" ? 0 : 9) + index;
     return textBox(array).idx(index).at(left, top, 840, 840).back(pink).fore(0x000000).font("Comic Sans MS", 24)
         .centred().tab(tab).disabled();
-}
-
-void PartialFrame::wire() {
-    GoFrame::wire();
-    steps_.wire();
-}
-
-void PartialFrame::askBoxes(const std::vector<PartialBox>& order) {
-    // Every other box closed too: a question set out over one still being worked leaves none of its boxes open.
-    steps_.ask(order);
 }
 
 void PartialFrame::highlight(int column) {

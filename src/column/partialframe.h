@@ -28,19 +28,11 @@ public:
 
     PartialFrame(const char* name, const Go& go, Partial partial);
 
-    const PartialMethod& partials() const { return steps_.machine(); }
-
-    const PartialMethod& machine() const { return steps_.machine(); }
+    const PartialMethod& machine() const { return driver_.machine(); }
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
-    void wire() override;
-
-    // Sets out a new question whose digits are shown: Next hidden, every box
-    // emptied and closed, the hundreds highlighted and the first of `order` opened.
-    void askBoxes(const std::vector<PartialBox>& order);
-
     // The whole screen: the controls of the sum (panel, digits, lines, boxes)
     // and the buttons, prompt line, score row and clock both partial screens share.
     static ui::FormDesign screen(const char* caption, std::vector<ui::ControlDesign> sum);
@@ -53,7 +45,10 @@ private:
     void highlight(int column);  // -1: no column
 
     std::array<std::vector<const char*>, 3> columns_;
-    StepDriver<PartialMethod> steps_;
+
+protected:
+    // A form sets out its question's boxes through it, once its digits are shown.
+    StepDriver<PartialMethod> driver_;
 };
 
 }  // namespace quillory

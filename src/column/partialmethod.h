@@ -21,6 +21,8 @@ namespace quillory {
 // column of the question being worked.
 struct PartialView : StepView {
     int column = -1;  // 0 hundreds, 1 tens, 2 units; -1 while the answer is written or no box is asked
+
+    bool operator==(const PartialView&) const = default;
 };
 
 class PartialMethod {

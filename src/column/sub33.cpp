@@ -30,7 +30,7 @@ ControlDesign frameButton(const char* name, const char* caption, int top, int wi
 
 sub33::sub33()
     : GoFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}),
-      steps_(*this, ColumnSubtraction(), {.idle = pink},
+      driver_(stepHost(), ColumnSubtraction(), boxesAlike({.idle = pink}),
              {.show = [this](const SubtractionView& v) { showMarks(v); }}) {}
 
 FormDesign sub33::design() const {
@@ -62,8 +62,6 @@ FormDesign sub33::design() const {
 
 void sub33::wire() {
     GoFrame::wire();
-    // A form shown again asks no step until Start: no click acts on the question of an earlier visit.
-    steps_.wire();
     onClick("Label1", [this] { Label1_Click(); });
     onClick("Label2", [this] { Label2_Click(); });
 }
@@ -71,7 +69,7 @@ void sub33::wire() {
 void sub33::newquestion() { ask(drawColumnSubtraction(platformDraws())); }
 
 void sub33::ask(const TwoNumbers& q) {
-    steps_.ask(q, [this, &q] { showDigits(*this, q, "Label1", "Label2"); });
+    driver_.ask(q, [this, &q] { showDigits(*this, q, "Label1", "Label2"); });
 }
 
 void sub33::showMarks(const SubtractionView& v) {
@@ -85,11 +83,11 @@ void sub33::showMarks(const SubtractionView& v) {
 }
 
 void sub33::Label2_Click() {
-    if (steps_.machine().clickTens() != TensClick::Nothing) steps_.showstep();
+    driver_.click([](ColumnSubtraction& m) { return m.clickTens() != TensClick::Nothing; });
 }
 
 void sub33::Label1_Click() {
-    if (steps_.machine().clickHundreds() != HundredsClick::Nothing) steps_.showstep();
+    driver_.click([](ColumnSubtraction& m) { return m.clickHundreds() != HundredsClick::Nothing; });
 }
 
 }  // namespace quillory

@@ -20,12 +20,10 @@ public:
 
     // Sets out `q` as the current question (newquestion draws it first).
     void ask(const TwoNumbers& q);
-    const TwoNumbers& question() const { return steps_.machine().question(); }
-    const ColumnSubtraction& subtraction() const { return steps_.machine(); }
-
-    const ColumnSubtraction& machine() const { return steps_.machine(); }
+    const TwoNumbers& question() const { return driver_.machine().question(); }
+    const ColumnSubtraction& machine() const { return driver_.machine(); }
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
     void wire() override;
@@ -35,7 +33,7 @@ private:
     // The exchange marks over the top number.
     void showMarks(const SubtractionView& v);
 
-    StepDriver<ColumnSubtraction> steps_;
+    StepDriver<ColumnSubtraction> driver_;
 };
 
 }  // namespace quillory

@@ -36,7 +36,7 @@ void sub33b::newquestion() { ask(drawPartialDifference(platformDraws())); }
 void sub33b::ask(const TwoNumbers& q) {
     q_ = q;
     showDigits(*this, q_, "text1", "text3");
-    askBoxes(partialDifferenceBoxes(q_));
+    driver_.ask(partialDifferenceBoxes(q_));
 }
 
 }  // namespace quillory

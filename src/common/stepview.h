@@ -17,7 +17,8 @@
 // The contract of key(), the same for every machine: a key in a box that is
 // not the one being filled, any key before a question is asked and any key
 // after the question is finished come back Typed and change nothing; once
-// finished the view shows no box to fill. A key in the box being filled goes
+// finished the view shows no box to fill. A box held closed is not being
+// filled: a held step has no box to fill. A key in the box being filled goes
 // through unmarkedKey below, and only an Enter that passes it is marked.
 
 #include <QString>
@@ -48,6 +49,8 @@ struct StepView {
     std::vector<BoxId> shown;  // the other answer boxes on screen, closed
     QString prompt;            // the prompt line
     bool hold = false;         // the box to fill is shown and lit but stays closed (it waits for a click)
+
+    bool operator==(const StepView&) const = default;
 };
 
 // What one key press comes to.

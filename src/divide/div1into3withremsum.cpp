@@ -22,9 +22,7 @@ FormDesign div1into3withremsum::design() const {
 
 void div1into3withremsum::questiondone() {
     // The prompt line stays disabled for the rest of the visit, still showing every prompt and praise.
-    for (const char* name : {"text1", "text2", "text3", "Text5", "Text11", "Text12", "Text13", "Text14", "Text15",
-                             "Text16", "text17"})
-        c(name).setEnabled(false);
+    c("text17").setEnabled(false);
 }
 
 }  // namespace quillory

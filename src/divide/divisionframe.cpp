@@ -10,11 +10,11 @@ DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Di
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
       division_(division),
-      steps_(*this, ShortDivision(division.finish), {.idle = pink},
+      driver_(stepHost(), ShortDivision(division.finish), boxesAlike({.idle = pink}),
              {.show = [this](const DivisionView& v) { showFinish(v); },
               .marked =
                   [this] {
-                      if (steps_.machine().takeMoreCare()) takemorecare();
+                      if (driver_.machine().takeMoreCare()) takemorecare();
                   },
               .done = [this] { questiondone(); }}) {}
 
@@ -71,19 +71,13 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
         .with(scoreRow(at.scoreTop, 1215));
 }
 
-void DivisionFrame::wire() {
-    GoFrame::wire();
-    steps_.wire();
-}
-
 void DivisionFrame::ask(const DivisionQuestion& q) {
-    steps_.ask(q, [this, &q] {
-        // The question boxes hold it as text: the set-out prompt is read back from them.
+    driver_.ask(q, [this, &q] {
+        // The question kept in the hidden question boxes; nothing reads them back (the set-out prompt is the machine's).
         c("text4").setText(plaintext(q.hundreds));
         c("text10").setText(plaintext(q.tens));
         c("text18").setText(plaintext(q.units));
         c("text19").setText(plaintext(q.divisor));
-        c("text17").setCaption(QString());
     });
 }
 

@@ -28,14 +28,11 @@ public:
 
     // Sets out a question: Start and Next draw one, tests set their own.
     void ask(const DivisionQuestion& q);
-    const ShortDivision& division() const { return steps_.machine(); }
-
-    const ShortDivision& machine() const { return steps_.machine(); }
+    const ShortDivision& machine() const { return driver_.machine(); }
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
-    void wire() override;
     void newquestion() override { ask(division_.draw(platformDraws())); }
     // What a form adds to a question's end, once the boxes rest and before the praise.
     virtual void questiondone() {}
@@ -67,7 +64,7 @@ private:
     void takemorecare();
 
     Division division_;
-    StepDriver<ShortDivision> steps_;
+    StepDriver<ShortDivision> driver_;
 };
 
 }  // namespace quillory

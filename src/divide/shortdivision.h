@@ -56,12 +56,16 @@ struct DivisionEntries {
     std::int16_t numerator = 0, denominator = 0;        // Text14, text20 (fraction form)
     std::int16_t carry1 = 0, qtenths = 0;               // Text24, Text14 (decimals form)
     std::int16_t carry2 = 0, qhundredths = 0;           // Text23, text20 (decimals form)
+
+    bool operator==(const DivisionEntries&) const = default;
 };
 
 // What the screen shows of the current step: the boxes, and the marks of the finish.
 struct DivisionView : StepView {
     bool finishMark = false;  // "r", the fraction bar or the quotient's decimal point
     bool zeros = false;       // the dividend's two decimal zeros (decimals form)
+
+    bool operator==(const DivisionView&) const = default;
 };
 
 class ShortDivision {
@@ -87,7 +91,7 @@ public:
 
     // Every box the pupil fills, in the order the screen lays them out.
     std::vector<BoxId> boxes() const;
-    // The question's numbers as the hidden question boxes hold them.
+    // The prompt of the set-out steps: the question's numbers, to be copied into the bus stop.
     static QString setOutPrompt(const DivisionQuestion& q);
 
     bool finished() const { return finished_; }

@@ -36,6 +36,10 @@ public:
 
 protected:
     DrillFrame(const char* name, const DrillScreen& screen, const DrillRules& rules, const DrillTable& table);
+    // The frame keeps its tables by reference: a temporary one would be gone before the first question.
+    DrillFrame(const char*, const DrillScreen&&, const DrillRules&, const DrillTable&) = delete;
+    DrillFrame(const char*, const DrillScreen&, const DrillRules&&, const DrillTable&) = delete;
+    DrillFrame(const char*, const DrillScreen&, const DrillRules&, const DrillTable&&) = delete;
     void wire() override;
     // The answer box is emptied as a go starts.
     void startingGo() override;

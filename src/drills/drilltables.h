@@ -15,8 +15,8 @@
 
 namespace quillory {
 
-// A result or option cell of the pupil record.
-using Cell = CellValue Module1Cells::*;
+// Which result or option cell of the pupil record: a member of Module1Cells.
+using CellMember = CellValue Module1Cells::*;
 
 // An option cell counts as ticked only when it holds exactly 1.
 inline bool ticked(const CellValue& cell) { return cell.num() == 1; }
@@ -24,7 +24,7 @@ inline Options optionsOf(const CellValue& negatives, const CellValue& decimals) 
     return {ticked(negatives), ticked(decimals)};
 }
 // The column of a drill's best cells: none, Negatives, Decimals, both.
-inline int column(Options o) { return (o.negatives ? 1 : 0) + (o.decimals ? 2 : 0); }
+inline int bestColumn(Options o) { return (o.negatives ? 1 : 0) + (o.decimals ? 2 : 0); }
 
 // A question as the drill sets it out: `first` in text1, `second` in text3
 // where the answer goes in Text5, in Text5 where the answer goes in text3.
@@ -44,8 +44,8 @@ struct OnScreen {
 struct LevelTable {
     SumQuestion (*question)(int level, Options options, DrawSource& draws);
     double sign;  // +1: the answer is x + y; -1: x - y
-    Cell level, negatives, decimals;
-    std::array<std::array<Cell, 4>, 4> best;  // by level, then none, Negatives, Decimals, both
+    CellMember level, negatives, decimals;
+    std::array<std::array<CellMember, 4>, 4> best;  // by level, then none, Negatives, Decimals, both
 
     DrillQuestion draw(DrawSource& draws) const;
     bool right(const DrillQuestion& q, const OnScreen& s) const;
@@ -56,7 +56,7 @@ struct LevelTable {
 // run of the first factor and their cell.
 struct TimesTable {
     Run first;
-    Cell best;
+    CellMember best;
 
     DrillQuestion draw(DrawSource& draws) const;
     bool right(const DrillQuestion& q, const OnScreen& s) const;
@@ -65,11 +65,11 @@ struct TimesTable {
 
 // div11: (divisor x quotient) ÷ divisor = ?, at two levels of divisor.
 struct DivisionTable {
-    Cell level;                     // holds 1 for the second level
-    std::array<Run, 2> divisors;    // by level
+    CellMember level;             // holds 1 for the second level
+    std::array<Run, 2> divisors;  // by level
     Run quotients;
-    Cell negatives;
-    std::array<std::array<Cell, 2>, 2> best;  // by level, then without and with Negatives
+    CellMember negatives;
+    std::array<std::array<CellMember, 2>, 2> best;  // by level, then without and with Negatives
 
     DrillQuestion draw(DrawSource& draws) const;
     bool right(const DrillQuestion& q, const OnScreen& s) const;
@@ -81,8 +81,8 @@ struct DivisionTable {
 struct MakeTable {
     MakeQuestion (*question)(Options options, DrawSource& draws);
     double sign;  // +1: x + ? = T; -1: x - ? = T
-    Cell negatives, decimals;
-    std::array<Cell, 4> best;  // none, Negatives, Decimals, both
+    CellMember negatives, decimals;
+    std::array<CellMember, 4> best;  // none, Negatives, Decimals, both
 
     DrillQuestion draw(DrawSource& draws) const;
     bool right(const DrillQuestion& q, const OnScreen& s) const;
@@ -92,8 +92,8 @@ struct MakeTable {
 // maketentimes and maketendiv: a x ? = p and p ÷ ? = q, marked exactly.
 struct FactorTable {
     FactQuestion (*question)(bool negatives, DrawSource& draws);
-    Cell negatives;
-    std::array<Cell, 2> best;  // without and with Negatives
+    CellMember negatives;
+    std::array<CellMember, 2> best;  // without and with Negatives
 
     DrillQuestion draw(DrawSource& draws) const;
     bool right(const DrillQuestion& q, const OnScreen& s) const;

@@ -70,7 +70,7 @@ DrillQuestion LevelTable::draw(DrawSource& draws) const {
 bool LevelTable::right(const DrillQuestion&, const OnScreen& s) const { return nearly(s.text1 + sign * s.text3, s.Text5); }
 
 CellValue& LevelTable::bestcell() const {
-    const int options = column(optionsOf(Module1.*negatives, Module1.*decimals));
+    const int options = bestColumn(optionsOf(Module1.*negatives, Module1.*decimals));
     return Module1.*best[static_cast<std::size_t>(levelOf(Module1.*level) - 1)][static_cast<std::size_t>(options)];
 }
 

@@ -72,7 +72,7 @@ DrillQuestion MakeTable::draw(DrawSource& draws) const {
 bool MakeTable::right(const DrillQuestion& q, const OnScreen& s) const { return nearly(q.second, s.text1 + sign * s.text3); }
 
 CellValue& MakeTable::bestcell() const {
-    return Module1.*best[static_cast<std::size_t>(column(optionsOf(Module1.*negatives, Module1.*decimals)))];
+    return Module1.*best[static_cast<std::size_t>(bestColumn(optionsOf(Module1.*negatives, Module1.*decimals)))];
 }
 
 maketen::maketen() : DrillFrame(formName, maketenScreen, maketenRules, makeTenTable) {}

@@ -31,6 +31,7 @@ void GoFrame::wire() {
     onClick(go_.buttons.exit, [this] { Exit_Click(); });
     if (go_.buttons.next) onClick(go_.buttons.next, [this] { Next_Click(); });
     onTimer("Timer1", [this] { Timer1_Timer(); });
+    for (const std::function<void()>& wire : wiredAtLoad_) wire();
 }
 
 void GoFrame::Form_Load() {
@@ -73,48 +74,44 @@ bool GoFrame::scoreOne() {
     return shown("score") == go_.questions;
 }
 
-void GoFrame::onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler) {
+void GoFrame::Host::onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler) {
     std::set<std::string> arrays;
     for (const StepBox& box : boxes.boxes()) {
         const BoxId id = box.id;
         if (id.index < 0) {
-            onKeyPress(id.name, [handler, id](int& keyAscii) { handler(id, keyAscii); });
+            frame_.onKeyPress(id.name, [handler, id](int& keyAscii) { handler(id, keyAscii); });
         } else if (arrays.insert(id.name).second) {
             // One handler per array: the member is found by its index.
             const char* array = id.name;
-            onKeyPress(array, [handler, array](int index, int& keyAscii) { handler({array, index}, keyAscii); });
+            frame_.onKeyPress(array, [handler, array](int index, int& keyAscii) { handler({array, index}, keyAscii); });
         }
     }
 }
 
-bool GoFrame::marked(KeyResult result, Control& box) {
+void GoFrame::Host::actOn(KeyResult result, Control& box) {
     switch (result) {
     case KeyResult::Cleared:
         box.setText(QString());
-        return false;
-    case KeyResult::Typed:
-        return false;
-    case KeyResult::Right:
-        Beep();
-        return true;
+        break;
     case KeyResult::Wrong:
         box.setText(QString());
-        addPenalty();
-        return true;
-    case KeyResult::NotMarked:
-        return true;
+        frame_.addPenalty();
+        break;
+    case KeyResult::Right:
     case KeyResult::Finished:
         Beep();
-        return false;
+        break;
+    case KeyResult::Typed:
+    case KeyResult::NotMarked:
+        break;
     }
-    return false;
 }
 
-void GoFrame::praiseAndScore() {
-    c("text17").setCaption(praise(platformDraws().R(10)));
-    nextButton().setVisible(true);
-    if (go_.nextTakesFocus) nextButton().setFocus();
-    if (scoreOne()) endround();
+void GoFrame::Host::questionDone() {
+    frame_.c("text17").setCaption(praise(platformDraws().R(10)));
+    frame_.nextButton().setVisible(true);
+    if (frame_.go_.nextTakesFocus) frame_.nextButton().setFocus();
+    if (frame_.scoreOne()) frame_.endround();
 }
 
 void GoFrame::endround() {

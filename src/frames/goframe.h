@@ -7,7 +7,7 @@
 // newquestion.
 
 #include "frames/besttime.h"
-#include "frames/stepboxes.h"
+#include "frames/stephost.h"
 #include "record/module1.h"
 #include "ui/runtime.h"
 
@@ -60,28 +60,17 @@ public:
 
     const Go& go() const { return go_; }
 
-    // A written method worked box by box, as its StepDriver (stepdriver.h) works it.
-    // One key handler for every answer box, singles and array members alike,
-    // run before the key takes effect.
-    void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler);
-    // What a key in the answer box `box` came to, acted on: a cleared box
-    // emptied, a wrong one emptied at a cost of two seconds, a right or last
-    // one beeped. True when the step is to be shown again (right, wrong or not
-    // marked).
-    bool marked(KeyResult result, ui::Control& box);
-    // What every written method's question done ends with: the praise, Next,
-    // the score, and the end of the go after the last question.
-    void praiseAndScore();
-    // The Next button, whatever the form names it.
-    ui::Control& nextButton() { return c(go_.buttons.next); }
-
 protected:
     GoFrame(const char* name, const Go& go);
 
-    // Screens call these first and then wire or load their own.
+    // Screens call these first and then wire or load their own. wire() also
+    // runs the wiring a step driver asked for (StepHost::wireAtLoad).
     void wire() override;
     void Form_Load() override;
     void Form_Activate() override;
+
+    // What a written method's StepDriver (stepdriver.h) works the frame through.
+    StepHost& stepHost() { return host_; }
 
     // The best cell of this go: the Go's, unless the form chooses one (a drill does, by level and options).
     virtual CellValue& bestcell() { return Module1.*go_.best; }
@@ -105,9 +94,28 @@ protected:
     static std::vector<ui::ControlDesign> scoreRow(int top, int height, int left = 720);
 
 private:
+    // The frame as a written method's driver meets it.
+    class Host final : public StepHost {
+    public:
+        explicit Host(GoFrame& frame) : frame_(frame) {}
+        ui::Form& form() override { return frame_; }
+        void wireAtLoad(std::function<void()> wire) override { frame_.wiredAtLoad_.push_back(std::move(wire)); }
+        void onAnswerKeys(const StepBoxes& boxes, const std::function<void(BoxId, int&)>& handler) override;
+        void hideNext() override { frame_.nextButton().setVisible(false); }
+        void actOn(KeyResult result, ui::Control& box) override;
+        void questionDone() override;
+
+    private:
+        GoFrame& frame_;
+    };
+
     void bestTimeEvent();
+    // The Next button, whatever the form names it; a drill has none.
+    ui::Control& nextButton() { return c(go_.buttons.next); }
 
     Go go_;
+    Host host_{*this};
+    std::vector<std::function<void()>> wiredAtLoad_;  // a driver's wiring, run at every load after the buttons'
 };
 
 }  // namespace quillory

@@ -9,24 +9,18 @@ using namespace ui;
 
 GridScreen::GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table)
     : GoFrame(name, sumGo(best)), table_(table),
-      steps_(*this, GridSum(table), [](const std::vector<BoxId>& boxes) { return sumBoxes(boxes, cellColour); },
+      driver_(stepHost(), GridSum(table), [](const std::vector<BoxId>& boxes) { return sumBoxes(boxes, cellColour); },
              {.done =
                   [this] {
                       // Every box emptied with the question.
-                      steps_.boxes().clear(*this);
+                      driver_.boxes().clear(*this);
                       c("questionbox").setCaption(QString());
                   }}) {}
-
-void GridScreen::wire() {
-    GoFrame::wire();
-    // A form shown again acts on no question of an earlier visit.
-    steps_.wire();
-}
 
 void GridScreen::newquestion() { ask(drawOperands(table_, platformDraws())); }
 
 void GridScreen::ask(const Operands& q) {
-    steps_.ask(q, [this, &q] { c("questionbox").setCaption(questionText(q)); });
+    driver_.ask(q, [this, &q] { c("questionbox").setCaption(questionText(q)); });
 }
 
 FormDesign GridScreen::gridDesign(int left, int top, const Layout& g) const {

@@ -28,9 +28,9 @@ public:
     void ask(const Operands& q);
     const SumTable& table() const { return table_; }
 
-    const GridSum& machine() const { return steps_.machine(); }
+    const GridSum& machine() const { return driver_.machine(); }
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
     GridScreen(const char* name, CellValue Module1Cells::*best, const SumTable& table);
@@ -38,12 +38,11 @@ protected:
     // The screen every grid form shares, with its own grid, the form at (left, top).
     ui::FormDesign gridDesign(int left, int top, const Layout& grid) const;
 
-    void wire() override;
     void newquestion() override;
 
 private:
     const SumTable& table_;
-    StepDriver<GridSum> steps_;
+    StepDriver<GridSum> driver_;
 };
 
 }  // namespace quillory

@@ -16,19 +16,13 @@ const char* comic = "Comic Sans MS";
 
 LatticeScreen::LatticeScreen(const char* name, const Lattice& lattice)
     : GoFrame(name, sumGo(lattice.best)), table_(lattice.table),
-      steps_(*this, LatticeSum(lattice.table),
+      driver_(stepHost(), LatticeSum(lattice.table),
              [unreached = lattice.unreachedDigit](std::vector<BoxId> boxes) {
                  // Every box a question reaches, and the digit box none reaches.
                  if (unreached) boxes.push_back({sumarrays::answer, *unreached});
                  return sumBoxes(boxes, latticecolours::base);
              },
              {.show = [this](const LatticeView& v) { light(v.lit); }, .done = [this] { light(std::nullopt); }}) {}
-
-void LatticeScreen::wire() {
-    GoFrame::wire();
-    // A form shown again acts on no question of an earlier visit.
-    steps_.wire();
-}
 
 void LatticeScreen::paint(const std::vector<PaintLine>& lines, unsigned colour) {
     for (const PaintLine& l : onePerPixelRow(lines, twipsPerPixel))
@@ -63,7 +57,7 @@ void LatticeScreen::Form_Load() {
 void LatticeScreen::newquestion() { ask(drawOperands(table_, platformDraws())); }
 
 void LatticeScreen::ask(const Operands& q) {
-    steps_.ask(q, [this, &q] { c("questionbox").setCaption(questionText(q)); });
+    driver_.ask(q, [this, &q] { c("questionbox").setCaption(questionText(q)); });
 }
 
 // Every box writes in black, also once closed: the pupil adds the digits kept in the halves.

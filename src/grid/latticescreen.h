@@ -44,9 +44,9 @@ public:
     // The strip behind the answer row.
     static ui::ControlDesign strip(int left, int width);
 
-    const LatticeSum& machine() const { return steps_.machine(); }
+    const LatticeSum& machine() const { return driver_.machine(); }
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
     LatticeScreen(const char* name, const Lattice& lattice);
@@ -54,7 +54,6 @@ protected:
     // The screen every lattice form shares, around the form's own rows.
     ui::FormDesign latticeDesign(std::vector<ui::ControlDesign> rows) const;
 
-    void wire() override;
     // The background, then both triangles of every cell in the base colour.
     void Form_Load() override;
     void newquestion() override;
@@ -65,7 +64,7 @@ private:
     void light(const std::optional<Triangle>& now);
 
     const SumTable& table_;
-    StepDriver<LatticeSum> steps_;
+    StepDriver<LatticeSum> driver_;
     std::optional<Triangle> lit_;  // the triangle painted in the mark colour
 };
 

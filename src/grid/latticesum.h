@@ -42,6 +42,8 @@ struct LatticeHalf {
 // What a lattice screen shows of the current step.
 struct LatticeView : StepView {
     std::optional<Triangle> lit;  // the triangle of the half to fill, while the lattice is being filled
+
+    bool operator==(const LatticeView&) const = default;
 };
 
 class LatticeSum {

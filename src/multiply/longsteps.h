@@ -17,6 +17,8 @@ struct T22Entries {
     std::int16_t Text11 = 0, Text15 = 0, Text12 = 0, Text13 = 0;                // first partial product
     std::int16_t text10 = 0, text4 = 0, Text16 = 0, text1 = 0, Text14 = 0;      // second partial product
     std::int16_t text20 = 0, text19 = 0, Text24 = 0, text18 = 0, Text25 = 0, Text21 = 0;  // the sum
+
+    bool operator==(const T22Entries&) const = default;
 };
 
 // Marks the entry of `step` on t22 (1 to 16, no 11). A right entry that
@@ -36,6 +38,8 @@ struct T32Entries {
     std::int16_t Text11 = 0, Text15 = 0, Text12 = 0, Text30 = 0, Text13 = 0, Text28 = 0;           // first partial product
     std::int16_t text10 = 0, text4 = 0, Text16 = 0, text1 = 0, Text31 = 0, Text14 = 0, Text29 = 0;  // second
     std::int32_t text20 = 0, text19 = 0, Text24 = 0, text18 = 0, Text25 = 0, Text21 = 0, Text23 = 0, Text22 = 0;  // sum
+
+    bool operator==(const T32Entries&) const = default;
 };
 
 // Marks the entry of the step `halfSteps` (a t32step code) on t32. A right

@@ -19,6 +19,8 @@ enum class Phase { First, Second, Sum };
 // multiplied.
 struct LongView : StepView {
     Phase phase = Phase::First;
+
+    bool operator==(const LongView&) const = default;
 };
 
 // A passed box is shown exactly when its step was asked: a carry box while its

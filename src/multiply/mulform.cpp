@@ -30,26 +30,19 @@ MulQuestion draw(LongMultiplication::Multiplicand m, DrawSource& draws) {
 template <class Machine>
 MulForm<Machine>::MulForm(const char* name, const Go& go, Multiplicand multiplicand)
     : GoFrame(name, go), operands_(operandsOf(multiplicand)),
-      steps_(*this, Machine(multiplicand), {.idle = mulscreen::pink}, {.show = [this](const auto& view) {
+      driver_(stepHost(), Machine(multiplicand), boxesAlike({.idle = mulscreen::pink}), {.show = [this](const auto& view) {
           // The long forms' views say which digits are multiplied.
           if constexpr (requires { view.phase; }) mulscreen::highlight(*this, operands_, view.phase);
       }}) {}
 
 template <class Machine>
-void MulForm<Machine>::wire() {
-    GoFrame::wire();
-    // Shown again, the form asks no step until Start: nothing acts on the question of an earlier visit.
-    steps_.wire();
-}
-
-template <class Machine>
 void MulForm<Machine>::newquestion() {
-    ask(draw(steps_.machine().multiplicand(), platformDraws()));
+    ask(draw(driver_.machine().multiplicand(), platformDraws()));
 }
 
 template <class Machine>
 void MulForm<Machine>::ask(const MulQuestion& q) {
-    steps_.ask(q, [this, &q] { mulscreen::showDigits(*this, operands_, q); });
+    driver_.ask(q, [this, &q] { mulscreen::showDigits(*this, operands_, q); });
 }
 
 template class MulForm<ShortMultiplication>;

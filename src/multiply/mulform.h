@@ -20,20 +20,19 @@ public:
 
     // Sets out a question already drawn, at its first step.
     void ask(const MulQuestion& q);
-    const Machine& machine() const { return steps_.machine(); }
+    const Machine& machine() const { return driver_.machine(); }
 
     // The answer boxes as the screen shows them: each one's idle and lit colour.
-    const StepBoxes& stepBoxes() const { return steps_.boxes(); }
+    const StepBoxes& stepBoxes() const { return driver_.boxes(); }
 
 protected:
     MulForm(const char* name, const Go& go, Multiplicand multiplicand);
 
-    void wire() override;
     void newquestion() override;
 
 private:
     mulscreen::OperandLabels operands_;
-    StepDriver<Machine> steps_;
+    StepDriver<Machine> driver_;
 };
 
 using ShortForm = MulForm<ShortMultiplication>;

@@ -20,6 +20,8 @@ struct ShortEntries {
     std::int16_t carry2 = 0;          // Text16, the carry into the hundreds (three digits only)
     std::int16_t typedhundreds = 0;   // Text13
     std::int16_t typedthousands = 0;  // Text14 (three digits only)
+
+    bool operator==(const ShortEntries&) const = default;
 };
 
 // Marks the entry of `step` on `times` (1 to 6). A right entry that skips a

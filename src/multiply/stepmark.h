@@ -1,7 +1,7 @@
 #pragma once
 // What one Enter in a written method comes to: a wrong entry, the next step,
-// or the question finished. The forms' step arithmetic returns it; the frame
-// acts on it.
+// or the question finished. The forms' step arithmetic returns it;
+// StepPlace::follow (stepplace.h) acts on it.
 
 namespace quillory {
 

@@ -46,7 +46,8 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
 }
 
 const QIcon& programIcon() {
-    // Drawn at the sizes window managers ask for, so that no image plugin is needed.
+    // The icon's one drawing (the runtime's cache) rendered at the usual icon sizes;
+    // a window manager picks the size it shows.
     static const QIcon* icon = [] {  // kept to the very end of the run
         auto* made = new QIcon;
         QSvgRenderer& drawing = svgPicture(QStringLiteral(":/quillory.svg"));

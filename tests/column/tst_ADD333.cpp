@@ -12,10 +12,9 @@ QString promptOf(const QString& box) {
     if (box == u"Text13") return QStringLiteral("Enter the hundreds.");
     return QStringLiteral("Enter the thousands.");
 }
-// Pink boxes, shown only once their step comes, Next left without the focus.
-const test::StepWalk additionWalk = {
-    .boxes = {"Text11", "Text12", "Text13", "Text14", "Text15", "Text16"},
-    .idle = 0x8080FF, .hiddenUntilAsked = true, .nextTakesFocus = false, .prompt = promptOf,
+// Boxes shown only once their step comes, Next left without the focus.
+const test::ScreenWalk additionWalk = {
+    .praise = 7, .hiddenUntilAsked = true, .nextTakesFocus = false, .prompt = promptOf,
 };
 }  // namespace
 
@@ -31,18 +30,18 @@ private Q_SLOTS:
 
 void TestADD333::walk_data() {
     QTest::addColumn<QList<int>>("numbers");
-    QTest::addColumn<QStringList>("moves");  // the step walker's moves (stepwalk.h)
+    QTest::addColumn<QStringList>("moves");  // the screen walker's moves (screenwalk.h)
     QTest::newRow("100+100+100 no carry, no thousands") << QList<int>{100, 100, 100}
-        << QStringList{"Text11=0", "Text12=0", "Text13=3"};
+        << QStringList{"Text11=0", "Text12=0", "Text13=3 finished"};
     QTest::newRow("999+999+999 every step") << QList<int>{999, 999, 999}
-        << QStringList{"Text11=7", "Text15=2", "Text12=9", "Text16=2", "Text13=9", "Text14=2"};
+        << QStringList{"Text11=7", "Text15=2", "Text12=9", "Text16=2", "Text13=9", "Text14=2 finished"};
     QTest::newRow("units exactly 10: a carry of 0 is wrong") << QList<int>{145, 125, 100}
-        << QStringList{"Text11=0", "Text15=0 wrong", "Text15=1", "Text12=7", "Text13=3"};
+        << QStringList{"Text11=0", "Text15=0 wrong", "Text15=1", "Text12=7", "Text13=3 finished"};
     QTest::newRow("wrong hundreds stays, right one before the thousands") << QList<int>{500, 400, 100}
-        << QStringList{"Text11=0", "Text12=0", "Text13=1 wrong", "Text13=0", "Text14=1"};
+        << QStringList{"Text11=0", "Text12=0", "Text13=1 wrong", "Text13=0", "Text14=1 finished"};
     QTest::newRow("wrong units and a carry too large for 16 bits") << QList<int>{199, 199, 199}
         << QStringList{"Text11=6 wrong", "Text11=7", "Text15=65538 wrong", "Text15=2", "Text12=9", "Text16=2",
-                       "Text13=5"};
+                       "Text13=5 finished"};
 }
 
 void TestADD333::walk() {
@@ -52,8 +51,8 @@ void TestADD333::walk() {
     f.Show();
     test::click(f.c("Command11"));
     f.ask(ThreeNumbers::of(numbers[0], numbers[1], numbers[2]));
-    test::walkSteps(f, platform(), additionWalk, moves, 7);
-    QVERIFY(f.addition().finished());
+    test::walkScreen(f, platform(), additionWalk, moves);
+    QVERIFY(f.machine().finished());
 }
 
 void TestADD333::firstNumberDrawnStandsInTheMiddleRow() {

@@ -378,7 +378,7 @@ void TestColumnLogic::aCopiedMachineGoesOnByItself() {
     QCOMPARE(exchanged.clickTens(), TensClick::ExchangeTen);
     QVERIFY(m.view().hold);
     QVERIFY(!exchanged.view().hold);
-    QCOMPARE(m.key("Text11", QStringLiteral("5"), true), KeyResult::Wrong);
+    QCOMPARE(m.key("Text11", QStringLiteral("5"), true), KeyResult::Typed);  // still held: no box to fill
     QCOMPARE(exchanged.key("Text11", QStringLiteral("5"), true), KeyResult::Right);
     QCOMPARE(m.step(), 1);
     QCOMPARE(exchanged.step(), 2);

@@ -54,26 +54,26 @@ private:
 void TestPartial::walk_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QList<int>>("numbers");
-    QTest::addColumn<QStringList>("moves");  // the step walker's moves (stepwalk.h)
+    QTest::addColumn<QStringList>("moves");  // the screen walker's moves (screenwalk.h)
     QTest::newRow("999+999+999 every box") << "ADD333b" << QList<int>{999, 999, 999}
         << QStringList{"answers0=2", "answers1=7", "answers2=0", "answers3=0", "answers4=2", "answers5=7",
                        "answers6=0", "answers7=2", "answers8=7", "answerbox0=2", "answerbox1=9", "answerbox2=9",
-                       "answerbox3=7"};
+                       "answerbox3=7 finished"};
     QTest::newRow("100+100+100 no leading boxes") << "ADD333b" << QList<int>{100, 100, 100}
         << QStringList{"answers1=3", "answers2=0", "answers3=0", "answers5=0", "answers6=0", "answers8=0",
-                       "answerbox1=3", "answerbox2=0", "answerbox3=0"};
+                       "answerbox1=3", "answerbox2=0", "answerbox3=0 finished"};
     QTest::newRow("400+700+600 hundreds 17, wrong 17 in one box") << "ADD333b" << QList<int>{400, 700, 600}
         << QStringList{"answers0=17 wrong", "answers0=1", "answers1=7", "answers2=0", "answers3=0", "answers5=0",
-                       "answers6=0", "answers8=0", "answerbox0=1", "answerbox1=7", "answerbox2=0", "answerbox3=0"};
+                       "answers6=0", "answers8=0", "answerbox0=1", "answerbox1=7", "answerbox2=0", "answerbox3=0 finished"};
     QTest::newRow("523-278 negative partial differences") << "sub33b" << QList<int>{523, 278}
         << QStringList{"answers1=3", "answers2=0", "answers3=0", "answers5=5 wrong", "answers5=-5", "answers6=0",
-                       "answers8=-05", "answerbox0=2", "answerbox1=4", "answerbox2=5"};
+                       "answers8=-05", "answerbox0=2", "answerbox1=4", "answerbox2=5 finished"};
     QTest::newRow("300-299 only the units of the answer") << "sub33b" << QList<int>{300, 299}
         << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-9", "answers6=0", "answers8=-9",
-                       "answerbox2=1"};
+                       "answerbox2=1 finished"};
     QTest::newRow("512-487 answer from the tens") << "sub33b" << QList<int>{512, 487}
         << QStringList{"answers1=1", "answers2=0", "answers3=0", "answers5=-7", "answers6=0", "answers8=-5",
-                       "answerbox1=2", "answerbox2=5"};
+                       "answerbox1=2", "answerbox2=5 finished"};
 }
 
 void TestPartial::walk() {
@@ -82,23 +82,24 @@ void TestPartial::walk() {
     QFETCH(QStringList, moves);
     Form& f = start(name, numbers);
     const Screen& screen = name == u"ADD333b" ? addition : subtraction;
-    test::StepWalk w = {.boxes = {}, .idle = 0x8080FF, .prompt = [&](const QString& box) {
+    test::ScreenWalk w = {.praise = 4, .prompt = [&](const QString& box) {
         const int column = columnOf(box);
         return column < 0 ? answerPrompt : screen.prompts[column];
     }};
-    for (Control* b : allBoxes(f)) w.boxes << b->name() + QString::number(b->index());
     // The column being worked is highlighted in the numbers.
-    w.beforeEntry = [&](const QString& box) {
+    w.beforeKey = [&](const QString& box) {
         const int column = columnOf(box);
         for (int c = 0; c < 3; ++c)
             for (const QString& label : screen.columns[c])
                 QCOMPARE(f.c(label).backColour(), c == column ? 0xFFC0FFu : 0x8080FFu);
     };
-    QStringList answered;
-    test::walkSteps(f, platform(), w, moves, 4, &answered);
+    test::walkScreen(static_cast<PartialFrame&>(f), platform(), w, moves);
     // The boxes not asked stayed empty.
-    for (const QString& box : w.boxes)
-        if (!answered.contains(box)) QCOMPARE(test::control(f, box).text(), QString());
+    QStringList answered;
+    for (const QString& move : moves)
+        if (!move.endsWith(QLatin1String(" wrong"))) answered << move.section(u'=', 0, 0);
+    for (Control* b : allBoxes(f))
+        if (!answered.contains(b->name() + QString::number(b->index()))) QCOMPARE(b->text(), QString());
 }
 
 void TestPartial::entryIsJudgedOnlyOnEnter_data() {

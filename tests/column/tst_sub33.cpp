@@ -10,9 +10,9 @@ namespace {
 const QStringList boxes = {"Text11", "Text12", "Text13"};
 const QStringList marks = {"text14", "text15", "text16", "text18", "text19"};
 const QString prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hundreds."};
-// Pale pink boxes, each shown once its step comes, Next taking the focus.
-const test::StepWalk subtractionWalk = {
-    .boxes = boxes, .idle = 0xC0C0FF, .hiddenUntilAsked = true,
+// Boxes each shown once its step comes, Next taking the focus.
+const test::ScreenWalk subtractionWalk = {
+    .hiddenUntilAsked = true,
     .prompt = [](const QString& box) { return prompts[boxes.indexOf(box)]; },
 };
 }  // namespace
@@ -50,12 +50,13 @@ private:
     // The boxes as the step shows them: earlier boxes shown and closed, later ones hidden.
     void checkStep(sub33& f, const QString& box, bool held) {
         const int step = int(boxes.indexOf(box)) + 1;
-        QCOMPARE(f.subtraction().step(), step);
+        QCOMPARE(f.machine().step(), step);
         for (int i = 0; i < boxes.size(); ++i) {
             Control& b = f.c(boxes[i]);
             QCOMPARE(b.visible(), i < step);
             QCOMPARE(b.enabled(), i + 1 == step && !held);
-            QCOMPARE(b.backColour(), i + 1 == step ? 0x00FFFFu : 0xC0C0FFu);
+            const StepBox& look = test::stepBox(f.stepBoxes(), boxes[i]);
+            QCOMPARE(b.backColour(), i + 1 == step ? look.lit : look.idle);
         }
         // A box waiting for an exchange leaves the focus with nothing, so an Enter cannot reach Exit.
         if (held) QCOMPARE(f.window()->focusWidget(), nullptr);
@@ -67,28 +68,28 @@ private:
 void TestSub33::walk_data() {
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("bottom");
-    // The step walker's moves (stepwalk.h): "click Label2" clicks a top digit to exchange, "held Text11" is a box
-    // waiting for one; "marks ..." checks exactly which exchange marks are shown, with their captions where given.
+    // The screen walker's moves (screenwalk.h): "click Label2" clicks a top digit to exchange, "held Text12 Text11"
+    // is a box waiting for one, with the boxes before it shown; "marks ..." checks exactly which exchange marks are shown, with their captions where given.
     QTest::addColumn<QStringList>("moves");
-    QTest::newRow("587-123 no exchange") << 587 << 123 << QStringList{"Text11=4", "Text12=6", "Text13=4", "marks "};
+    QTest::newRow("587-123 no exchange") << 587 << 123 << QStringList{"Text11=4", "Text12=6", "Text13=4 finished", "marks "};
     QTest::newRow("582-127 exchange a ten") << 582 << 127
         << QStringList{"held Text11", "click Label2", "marks text15=7 text18", "Text11=4 wrong", "Text11=5", "Text12=5",
-                       "Text13=4", "marks text15=7 text18"};
+                       "Text13=4 finished", "marks text15=7 text18"};
     QTest::newRow("527-183 exchange a hundred") << 527 << 183
-        << QStringList{"Text11=4", "held Text12", "click Label1", "marks text16=4 text14=1", "Text12=4", "Text13=3"};
+        << QStringList{"Text11=4", "held Text12 Text11", "click Label1", "marks text16=4 text14=1", "Text12=4", "Text13=3 finished"};
     QTest::newRow("522-189 a ten, then a hundred") << 522 << 189
-        << QStringList{"held Text11", "click Label2", "marks text15=1 text18", "Text11=3", "held Text12", "click Label1",
-                       "marks text15=1 text18 text16=4 text19", "Text12=3", "Text13=3"};
+        << QStringList{"held Text11", "click Label2", "marks text15=1 text18", "Text11=3", "held Text12 Text11", "click Label1",
+                       "marks text15=1 text18 text16=4 text19", "Text12=3", "Text13=3 finished"};
     QTest::newRow("502-137 hundred first, then ten") << 502 << 137
         << QStringList{"held Text11", "click Label2", "marks ", "held Text11", "click Label1", "marks text16=4 text14=1",
                        "held Text11", "click Label2", "marks text16=4 text15=9 text18", "Text11=5", "Text12=6",
-                       "Text13=3"};
+                       "Text13=3 finished"};
     QTest::newRow("301-298 the hundreds box takes 0") << 301 << 298
-        << QStringList{"click Label1", "click Label2", "Text11=3", "Text12=0", "Text13=0", "marks text16=2 text15=9 text18"};
+        << QStringList{"click Label1", "click Label2", "Text11=3", "Text12=0", "Text13=0 finished", "marks text16=2 text15=9 text18"};
     QTest::newRow("a second click on the tens repeats the exchange") << 582 << 127
-        << QStringList{"click Label2", "click Label2", "marks text15=7 text18", "Text11=5", "Text12=5", "Text13=4"};
+        << QStringList{"click Label2", "click Label2", "marks text15=7 text18", "Text11=5", "Text12=5", "Text13=4 finished"};
     QTest::newRow("negative entries are wrong") << 587 << 123
-        << QStringList{"Text11=4", "Text12=-6 wrong", "Text12=6", "Text13=4"};
+        << QStringList{"Text11=4", "Text12=-6 wrong", "Text12=6", "Text13=4 finished"};
 }
 
 void TestSub33::walk() {
@@ -97,11 +98,11 @@ void TestSub33::walk() {
     QFETCH(QStringList, moves);
     sub33& f = start(top, bottom);
     QCOMPARE(f.c("text10").caption(), QString::number(bottom / 100));
-    test::StepWalk w = subtractionWalk;
-    w.beforeEntry = [&](const QString& box) { QCOMPARE(f.subtraction().step(), int(boxes.indexOf(box)) + 1); };
+    test::ScreenWalk w = subtractionWalk;
+    w.beforeKey = [&](const QString& box) { QCOMPARE(f.machine().step(), int(boxes.indexOf(box)) + 1); };
     w.own = [&](const QString& move) { checkMarks(f, move.mid(5)); };
-    test::walkSteps(f, platform(), w, moves, 0);
-    QVERIFY(f.subtraction().finished());
+    test::walkScreen(f, platform(), w, moves);
+    QVERIFY(f.machine().finished());
     QVERIFY(f.c("Command10").hasFocus());
 }
 
@@ -125,14 +126,14 @@ void TestSub33::clicksWithNoExchangeDueChangeNothing() {
     QFETCH(QString, label);
     sub33& f = start(top, bottom);
     for (const QString& typed : before) test::enter(f.c(boxes[before.indexOf(typed)]), typed);
-    const int step = f.subtraction().step();
+    const int step = f.machine().step();
     const QString box = boxes[step - 1];
     const bool open = f.c(box).enabled();
     test::click(f.c(label));
-    QCOMPARE(f.subtraction().step(), step);
+    QCOMPARE(f.machine().step(), step);
     QCOMPARE(f.c(box).enabled(), open);
-    QCOMPARE(f.subtraction().exchanges().tenexchanged, std::int16_t(0));
-    QCOMPARE(f.subtraction().exchanges().hundredexchanged, std::int16_t(0));
+    QCOMPARE(f.machine().exchanges().tenexchanged, std::int16_t(0));
+    QCOMPARE(f.machine().exchanges().hundredexchanged, std::int16_t(0));
     checkMarks(f, QString());
 }
 
@@ -147,7 +148,7 @@ void TestSub33::clicksBeforeStartChangeNothing() {
     for (const char* mark : {"text15", "text16"}) QCOMPARE(f.c(mark).caption(), QString());
     for (const char* mark : {"text14", "text18", "text19"}) QVERIFY(!f.c(mark).visible());
     for (const QString& box : boxes) QVERIFY(!f.c(box).visible() && !f.c(box).enabled());
-    QCOMPARE(f.subtraction().exchanges().hundredexchanged, std::int16_t(0));
+    QCOMPARE(f.machine().exchanges().hundredexchanged, std::int16_t(0));
     QVERIFY(f.c("Command11").hasFocus());
 }
 

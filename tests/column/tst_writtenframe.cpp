@@ -86,7 +86,7 @@ void TestWrittenFrame::keyFilterRunsBeforeEveryKey() {
     test::typeInto(box, keys);
     if (enter) test::pressEnter(box);
     QCOMPARE(box.text(), after);
-    QCOMPARE(f.addition().step(), step);
+    QCOMPARE(f.machine().step(), step);
     QCOMPARE(f.c("time").caption(), time);
     QCOMPARE(platform().beeps, step == 1 ? 0 : 1);
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));

@@ -6,7 +6,6 @@
 #include "dartplay.h"
 #include "drag.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QTimer>
 
@@ -20,26 +19,6 @@ namespace {
 const QString bust = QStringLiteral("You've bust !!. Your darts will not count.");
 const QString notOnADouble = QStringLiteral("You've bust !!. You must finish on a double. The darts will not count.");
 const QString wrongSum = QStringLiteral("You worked your score out wrong. That dart doesn't count!");
-const QString prompt1 = QStringLiteral("Player 1 please enter your name (maximum 8 letters).");
-const QString prompt2 = QStringLiteral("Player 2 please enter your name (maximum 8 letters).");
-const QString gamesPrompt = QStringLiteral("What number of games will be needed to win ?.");
-
-// Opens a darts screen from its button on the two-player menu.
-Form& openFromMenu(const char* button, const char* name) {
-    form<pairmenu>().Show();
-    test::click(form<pairmenu>().c(button));
-    Form* f = FormRuntime::get().form(QString::fromLatin1(name));
-    if (!f || !f->loaded() || FormRuntime::get().activeForm() != f) qFatal("%s did not open %s", button, name);
-    return *f;
-}
-
-// Starts a match with two names and the games to win.
-void start(test::ScriptedPlatform& p, Form& f, const QString& games = QStringLiteral("1")) {
-    p.type(QStringLiteral("Ann"), prompt1);
-    p.type(QStringLiteral("Ben"), prompt2);
-    p.type(games, gamesPrompt);
-    test::click(f.c("Command1"));
-}
 
 // The colour of the form's image at a point in twips.
 QColor pixelAt(Form& f, double x, double y) { return f.image().pixelColor(px(int(x)), px(int(y))); }
@@ -65,17 +44,17 @@ private Q_SLOTS:
 
 void TestDartMatch::scriptedMatch() {
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu("Command8", "dart");
+    Form& f = test::openDartMatch("Command8", "dart");
     QVERIFY(f.c("Command1").enabled());
     QVERIFY(!f.c("arrow", 0).visible());
 
     // A name too long is asked for again; so is a number of games that is no whole number.
-    p.type(QStringLiteral("<b>Ann</b>"), prompt1);
-    p.type(QStringLiteral("<b>Ann"), prompt1);
-    p.type(QStringLiteral("Benedict"), prompt2);
-    p.type(QStringLiteral("0"), gamesPrompt);
-    p.type(QStringLiteral("1.5"), gamesPrompt);
-    p.type(QStringLiteral("02"), gamesPrompt);
+    p.type(QStringLiteral("<b>Ann</b>"), test::namePrompt1);
+    p.type(QStringLiteral("<b>Ann"), test::namePrompt1);
+    p.type(QStringLiteral("Benedict"), test::namePrompt2);
+    p.type(QStringLiteral("0"), test::gamesPrompt);
+    p.type(QStringLiteral("1.5"), test::gamesPrompt);
+    p.type(QStringLiteral("02"), test::gamesPrompt);
     test::click(f.c("Command1"));
     QVERIFY(p.scriptUsed());
     QCOMPARE(f.c("player1").caption(), QStringLiteral("<b>Ann"));
@@ -202,7 +181,7 @@ void TestDartMatch::boardsFromTheirButtons() {
     QFETCH(QColor, at1300);
     QFETCH(QColor, at900);
     QFETCH(QColor, at150);
-    Form& f = openFromMenu(button.toLatin1().constData(), name.toLatin1().constData());
+    Form& f = test::openDartMatch(button.toLatin1().constData(), name.toLatin1().constData());
     QCOMPARE(f.window()->windowTitle(), QStringLiteral("Darts"));
     QVERIFY(!form<pairmenu>().loaded());
     // The 20 is a red bed: its treble and quad rings are red, its singles dark grey.
@@ -213,25 +192,18 @@ void TestDartMatch::boardsFromTheirButtons() {
     QCOMPARE(pixelAt(f, 5940 + 2400, 3780), QColor(0x80, 0xFF, 0x80));  // double 6: the slice not drawn
     QCOMPARE(pixelAt(f, 5940, 3780 - 2400), QColor(Qt::red));            // double 20
 
-    // Mid-match, for the screenshot: a dart in the treble 20 and its sum typed.
-    start(platform(), f);
-    throwDart(platform(), f, 0, test::treble20, 2);
-    const int scored = f.c("text3").caption().toInt() * (f.c("text4").caption() == u"Treble" ? 3 : 1);
-    test::typeInto(f.c("newtargetcom"), QString::number(301 - scored));
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (!folder.isEmpty()) QVERIFY(f.image().save(QDir(folder).filePath(name + QStringLiteral(".png"))));
 }
 
 void TestDartMatch::promptsAskAgain() {
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu("Command8", "dart");
-    p.type(QString(), prompt1);  // Cancel
-    p.type(QStringLiteral("Alexandra"), prompt1);
-    p.type(QStringLiteral(" "), prompt1);
-    p.type(QStringLiteral("Abigaile"), prompt2);
-    p.type(QStringLiteral("3 games"), gamesPrompt);
-    p.type(QStringLiteral("-3"), gamesPrompt);
-    p.type(QStringLiteral("3.0"), gamesPrompt);
+    Form& f = test::openDartMatch("Command8", "dart");
+    p.type(QString(), test::namePrompt1);  // Cancel
+    p.type(QStringLiteral("Alexandra"), test::namePrompt1);
+    p.type(QStringLiteral(" "), test::namePrompt1);
+    p.type(QStringLiteral("Abigaile"), test::namePrompt2);
+    p.type(QStringLiteral("3 games"), test::gamesPrompt);
+    p.type(QStringLiteral("-3"), test::gamesPrompt);
+    p.type(QStringLiteral("3.0"), test::gamesPrompt);
     test::click(f.c("Command1"));
     QVERIFY(p.scriptUsed());
     QCOMPARE(f.c("player1").caption(), QStringLiteral(" "));
@@ -241,8 +213,8 @@ void TestDartMatch::promptsAskAgain() {
 
 void TestDartMatch::typingBox() {
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu("Command8", "dart");
-    start(p, f);
+    Form& f = test::openDartMatch("Command8", "dart");
+    test::startMatch(p, f);
     Control& box = f.c("newtargetcom");
     throwDart(p, f, 0, test::single20);
     // "02" is emptied by the next key, which then starts a new entry.
@@ -291,8 +263,8 @@ void TestDartMatch::finishingRules() {
     QFETCH(QPointF, at);
     QFETCH(QString, message);
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu(button.toLatin1().constData(), name.toLatin1().constData());
-    start(p, f, QStringLiteral("2"));
+    Form& f = test::openDartMatch(button.toLatin1().constData(), name.toLatin1().constData());
+    test::startMatch(p, f, QStringLiteral("2"));
     // Player 1 to throw again, from `remaining`.
     auto& match = static_cast<dartplay::DartMatch&>(f);
     f.c("targetcom").setCaption(QString::number(remaining));
@@ -314,8 +286,8 @@ void TestDartMatch::finishingRules() {
 
 void TestDartMatch::swingKeepsInRange() {
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu("Command9", "doubledarts");
-    start(p, f);
+    Form& f = test::openDartMatch("Command9", "doubledarts");
+    test::startMatch(p, f);
     Control& scroller = f.c("scroller");
     test::Drag drag(f.c("arrow", 0));
     drag.moveTo(f, QPoint(4000, 7000));
@@ -347,8 +319,8 @@ void TestDartMatch::swingKeepsInRange() {
 
 void TestDartMatch::dropOnALabelDoesNotLand() {
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu("Command8", "dart");
-    start(p, f);
+    Form& f = test::openDartMatch("Command8", "dart");
+    test::startMatch(p, f);
     Control& marker = f.c("arrow", 0);
     test::dragOnto(marker, f.c("Label1"));  // the board's "20"
     QCOMPARE(QPoint(marker.left(), marker.top()), QPoint(dartplay::markerHomeX, dartplay::markerHomeY));
@@ -363,8 +335,8 @@ void TestDartMatch::dropOnALabelDoesNotLand() {
 
 void TestDartMatch::anotherGameAfterTheMatch() {
     test::ScriptedPlatform& p = platform();
-    Form& f = openFromMenu("Command8", "dart");
-    start(p, f);
+    Form& f = test::openDartMatch("Command8", "dart");
+    test::startMatch(p, f);
     auto& match = static_cast<dartplay::DartMatch&>(f);
     f.c("targetcom").setCaption(QStringLiteral("32"));
     f.c("target").setCaption(QStringLiteral("117"));
@@ -374,9 +346,9 @@ void TestDartMatch::anotherGameAfterTheMatch() {
     p.answerOk(QStringLiteral("Ann is the winner of that leg!!"));
     p.answerOk(QStringLiteral("Ann has won by 1 games to 0"));
     p.answer(vbYes, QStringLiteral("Do you want another game ?"));
-    p.type(QStringLiteral("Cy"), prompt1);
-    p.type(QStringLiteral("Di"), prompt2);
-    p.type(QStringLiteral("3"), gamesPrompt);
+    p.type(QStringLiteral("Cy"), test::namePrompt1);
+    p.type(QStringLiteral("Di"), test::namePrompt2);
+    p.type(QStringLiteral("3"), test::gamesPrompt);
     typeScore(f.c("newtargetcom"), QStringLiteral("0"));
     QVERIFY(p.scriptUsed());
     // A new match: names and games asked again, everything reset, and player 2 throws first.
@@ -397,8 +369,8 @@ void TestDartMatch::exitAndReopen_data() {
 
 void TestDartMatch::exitAndReopen() {
     QFETCH(bool, closeButton);
-    Form& f = openFromMenu("Command11", "quaddarts");
-    start(platform(), f);
+    Form& f = test::openDartMatch("Command11", "quaddarts");
+    test::startMatch(platform(), f);
     // Aimed long enough for the swing to turn back from 10 (2, 4, 6, 8, 10, 8).
     throwDart(platform(), f, 0, test::treble20, 6);
     QCOMPARE(static_cast<dartplay::DartScreen&>(f).wobblestep(), -1);
@@ -408,13 +380,13 @@ void TestDartMatch::exitAndReopen() {
     QVERIFY(form<pairmenu>().loaded());
     QCOMPARE(static_cast<dartplay::DartMatch&>(f).gamestowin(), 0LL);
     // Opened anew, the swing starts again from 0 going up.
-    Form& again = openFromMenu("Command11", "quaddarts");
+    Form& again = test::openDartMatch("Command11", "quaddarts");
     QCOMPARE(&again, &f);
     QVERIFY(again.c("Command1").enabled());
     QCOMPARE(again.c("scroller").value(), 0);
     QVERIFY(!again.c("scroller").enabled());
     QCOMPARE(static_cast<dartplay::DartScreen&>(again).wobblestep(), 1);
-    start(platform(), again);
+    test::startMatch(platform(), again);
     test::Drag drag(again.c("arrow", 0));
     drag.moveTo(again, QPoint(4000, 7000));
     again.c("Timer1").fireTimer();

@@ -2,28 +2,11 @@
 // What the division screen tests share: draws that set a chosen question,
 // the forms opened from their menu buttons, and entries typed into the real boxes.
 
-#include "divide/divisionframe.h"
-#include "stepwalk.h"
+#include "divisionforms.h"
+#include "screenwalk.h"
 
 
 namespace quillory::test {
-
-// The division forms with the divmenu button that opens each.
-struct DivisionForm {
-    const char* name;
-    const char* button;
-};
-inline constexpr DivisionForm remainderForm{"div1into3withremsum", "Command2"};  // "Long division 1"
-inline constexpr DivisionForm decimalsForm{"div1into3dec", "Command5"};          // "Long division 2"
-inline constexpr DivisionForm fractionForm{"div1into3frac", "Command6"};         // "Long division 3"
-
-inline bool isDecimals(const QString& form) { return form == QLatin1String(decimalsForm.name); }
-
-inline const DivisionForm& divisionForm(const QString& name) {
-    if (name == QLatin1String(decimalsForm.name)) return decimalsForm;
-    if (name == QLatin1String(fractionForm.name)) return fractionForm;
-    return remainderForm;
-}
 
 // Queues the draws that set dividend ÷ divisor as the form's next question.
 inline void scriptDivision(ScriptedPlatform& p, const QString& form, int dividend, int divisor) {
@@ -38,23 +21,6 @@ inline void scriptDivision(ScriptedPlatform& p, const QString& form, int dividen
     if (divisor == 6) p.draws({of(u / 3 - ((h + t) % 3 == 0 ? 1 : 0), 3)});
     else if (divisor == 8) p.draws({of(u / 2, 5)});
     else p.draws({of(u, 10)});
-}
-
-// divmenu shown and the form's button clicked.
-inline ui::Form& openFromMenu(const DivisionForm& form) {
-    ui::Form& menu = *ui::FormRuntime::get().form(QStringLiteral("divmenu"));
-    menu.Show();
-    click(menu.c(form.button));
-    return *ui::FormRuntime::get().form(QString::fromUtf8(form.name));
-}
-
-// The form shown from divmenu and started on dividend ÷ divisor: Start
-// draws a question, which the chosen one replaces.
-inline DivisionFrame& startOn(const DivisionForm& form, int dividend, int divisor) {
-    auto& f = static_cast<DivisionFrame&>(openFromMenu(form));
-    click(f.c("Command11"));
-    f.ask({dividend / 100, dividend / 10 % 10, dividend % 10, divisor});
-    return f;
 }
 
 // The seconds shown by the clock.
@@ -87,19 +53,15 @@ inline void work(ui::Form& f, const QStringList& moves, ScriptedPlatform& p) {
     }
 }
 
-// What the step walker (stepwalk.h) checks on a division form working
-// dividend ÷ divisor: every box the pupil fills, pink at rest, and the prompt
-// of each. Boxes stand on screen before they are asked (the set-out boxes, an
-// empty tenths or denominator box), so that is checked by the tests, not the
-// walker. "box=text not marked" is a denominator neither right nor wrong: it
-// stays in its box at no cost, and the pupil rubs it out.
-inline StepWalk divisionWalk(DivisionFrame& f, ScriptedPlatform& p, int dividend, int divisor) {
-    StepWalk w;
-    for (const BoxId box : f.division().boxes()) w.boxes << QString::fromUtf8(box.name);
-    w.idle = DivisionFrame::pink;
+// What the screen walker (screenwalk.h) checks on a division form working
+// dividend ÷ divisor: the prompt of each box. Boxes stand on screen before they
+// are asked (the set-out boxes, an empty tenths or denominator box), so that is
+// checked by the tests, not the walker.
+inline ScreenWalk divisionWalk(const DivisionFrame& f, int dividend, int divisor) {
+    ScreenWalk w{.praise = 7};
     const QString setOut = QStringLiteral("Enter this sum :  %1 %2 %3 divided by  %4.")
                                .arg(dividend / 100).arg(dividend / 10 % 10).arg(dividend % 10).arg(divisor);
-    const Finish finish = f.division().finish();
+    const Finish finish = f.machine().finish();
     w.prompt = [setOut, finish](const QString& box) -> QString {
         if (box == u"text2" || box == u"text1" || box == u"text3" || box == u"Text5") return setOut;
         if (box == u"Text11") return QStringLiteral("Enter the hundreds.");
@@ -112,17 +74,6 @@ inline StepWalk divisionWalk(DivisionFrame& f, ScriptedPlatform& p, int dividend
         return finish == Finish::Remainder  ? QStringLiteral("Enter the remainder.")
                : finish == Finish::Fraction ? QStringLiteral("Enter the numerator.")
                                             : QStringLiteral("Enter the tenths.");
-    };
-    w.own = [&f, &p](const QString& move) {
-        QVERIFY2(move.endsWith(QStringLiteral(" not marked")), qPrintable(move));
-        const QString box = move.section(u'=', 0, 0), text = move.section(u'=', 1).section(u' ', 0, 0);
-        const int beeps = p.beeps, time = seconds(f);
-        enterAt(f, box, text);
-        QCOMPARE(p.beeps, beeps);
-        QCOMPARE(seconds(f), time);
-        QCOMPARE(f.c(box).text(), text);
-        QVERIFY(f.c(box).enabled() && f.c(box).hasFocus());
-        for (qsizetype i = text.size(); i > 0; --i) QTest::keyClick(f.c(box).widget(), Qt::Key_Backspace);
     };
     return w;
 }

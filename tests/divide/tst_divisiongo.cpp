@@ -1,6 +1,6 @@
 #include "divide/divisionframe.h"
 #include "divisiontest.h"
-#include "screenshot.h"
+#include "midquestion.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -93,44 +93,26 @@ void TestDivisionGo::bestTimeOnOpening() {
 
 void TestDivisionGo::midQuestion_data() {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("dividend");
-    QTest::addColumn<int>("divisor");
-    QTest::addColumn<QStringList>("moves");
-    QTest::addColumn<QString>("open");
     QTest::addColumn<QStringList>("small");  // small boxes on screen, each over the corner of a digit box
-    QTest::newRow(test::remainderForm.name) << test::remainderForm.name << 472 << 6
-        << QStringList{"text2=6", "text1=4", "text3=7", "Text5=2", "Text11=0", "Text15=4", "Text12=7", "Text16=5", "Text13=8"}
-        << "Text14" << QStringList{"Text15", "Text16"};
-    QTest::newRow(test::fractionForm.name) << test::fractionForm.name << 547 << 4
-        << QStringList{"text2=4", "text1=5", "text3=4", "Text5=7", "Text11=1", "Text15=1", "Text12=3", "Text16=2", "Text13=6",
-                       "Text14=3"}
-        << "text20" << QStringList{"Text15", "Text16"};
-    QTest::newRow(test::decimalsForm.name) << test::decimalsForm.name << 314 << 8
-        << QStringList{"text2=8", "text1=3", "text3=1", "Text5=4", "Text11=0", "Text15=3", "Text12=3", "Text16=7", "Text13=9",
-                       "Text24=2", "Text14=2", "Text23=4"}
-        << "text20" << QStringList{"Text15", "Text16", "Text24", "Text23"};
+    QTest::newRow(test::remainderForm.name) << test::remainderForm.name << QStringList{"Text15", "Text16"};
+    QTest::newRow(test::fractionForm.name) << test::fractionForm.name << QStringList{"Text15", "Text16"};
+    QTest::newRow(test::decimalsForm.name) << test::decimalsForm.name
+                                           << QStringList{"Text15", "Text16", "Text24", "Text23"};
 }
 
 // Each form rendered mid-question, its yellow box to fill where the design puts it.
-// With QUILLORY_SCREENS set to a folder, the images are saved there.
 void TestDivisionGo::midQuestion() {
     QFETCH(QString, form);
-    QFETCH(int, dividend);
-    QFETCH(int, divisor);
-    QFETCH(QStringList, moves);
-    QFETCH(QString, open);
     QFETCH(QStringList, small);
-    Form& f = test::startOn(test::divisionForm(form), dividend, divisor);
-    for (int tick = 0; tick < 42; ++tick) f.c("Timer1").fireTimer();
-    test::work(f, moves, platform());
+    const test::MidQuestion& m = test::midQuestion(form);
+    Form& f = test::playMidQuestion(platform(), m);
     // What is left over or carried stays readable: each small box lies over its digit box, not under it.
     for (const QString& name : small) {
         QWidget* const shown = f.c(name).widget();
         QWidget* const top = f.window()->childAt(shown->geometry().center());
         QVERIFY2(top == shown || shown->isAncestorOf(top), qPrintable(name));
     }
-    Control& box = f.c(open);
-    test::checkOpenBoxAndSave(f, box, form);
+    test::checkOpenBox(f, f.c(m.open), QColor(Qt::yellow), 4);
 }
 
 QTEST_MAIN(TestDivisionGo)

@@ -53,36 +53,36 @@ void TestDivisionWalk::walk_data() {
     const char* frac = test::fractionForm.name;
     const char* dec = test::decimalsForm.name;
     QTest::newRow("472/6 remainder 4") << rem << 472 << 6
-        << QStringList{"Text11=0", "Text15=4", "Text12=7", "Text16=5", "Text13=8", "Text14=5 wrong", "Text14=4"}
+        << QStringList{"Text11=0", "Text15=4", "Text12=7", "Text16=5", "Text13=8", "Text14=5 wrong", "Text14=4 finished"}
         << "Text11=0 Text12=7 Text13=8 Text14=4 Text15=4 Text16=5 mark";
     QTest::newRow("125/9 remainder 8, one below the divisor") << rem << 125 << 9
-        << QStringList{"Text11=0", "Text15=1", "Text12=1", "Text16=3", "Text13=3", "Text14=8"}
+        << QStringList{"Text11=0", "Text15=1", "Text12=1", "Text16=3", "Text13=3", "Text14=8 finished"}
         << "Text11=0 Text12=1 Text13=3 Text14=8 Text15=1 Text16=3 mark";
     QTest::newRow("936/3 remainder 0 is never asked") << rem << 936 << 3
-        << QStringList{"Text11=3", "Text12=1", "Text13=2"} << "Text11=3 Text12=1 Text13=2";
+        << QStringList{"Text11=3", "Text12=1", "Text13=2 finished"} << "Text11=3 Text12=1 Text13=2";
     QTest::newRow("624/3 quotient 208 with a zero digit") << rem << 624 << 3
-        << QStringList{"Text11=1 wrong", "Text11=2", "Text12=0", "Text16=2", "Text13=8"}
+        << QStringList{"Text11=1 wrong", "Text11=2", "Text12=0", "Text16=2", "Text13=8 finished"}
         << "Text11=2 Text12=0 Text13=8 Text16=2";
     QTest::newRow("547/4 fraction three over four") << frac << 547 << 4
-        << QStringList{"Text11=1", "Text15=1", "Text12=3", "Text16=2", "Text13=6", "Text14=3", "text20=4"}
+        << QStringList{"Text11=1", "Text15=1", "Text12=3", "Text16=2", "Text13=6", "Text14=3", "text20=4 finished"}
         << "Text11=1 Text12=3 Text13=6 Text14=3 text20=4 Text15=1 Text16=2 mark";
     QTest::newRow("542/4 two over four, never reduced") << frac << 542 << 4
         << QStringList{"Text11=1", "Text15=1", "Text12=3", "Text16=2", "Text13=5", "Text14=1 wrong", "Text14=2",
-                       "text20=2 wrong", "text20=0 not marked", "text20=4"}
+                       "text20=2 wrong", "text20=0 not marked", "text20=4 finished"}
         << "Text11=1 Text12=3 Text13=5 Text14=2 text20=4 Text15=1 Text16=2 mark";
     QTest::newRow("738/6 fraction 0 is never asked") << frac << 738 << 6
-        << QStringList{"Text11=1", "Text15=1", "Text12=2", "Text16=1", "Text13=3"}
+        << QStringList{"Text11=1", "Text15=1", "Text12=2", "Text16=1", "Text13=3 finished"}
         << "Text11=1 Text12=2 Text13=3 Text15=1 Text16=1";
     QTest::newRow("126/4 decimals end after one place: 31.50") << dec << 126 << 4
         << QStringList{"Text11=0", "Text15=1", "Text12=3", "Text13=1", "Text24=2", "Text14=5", "text20=1 wrong",
-                       "text20=0"}
+                       "text20=0 finished"}
         << "Text11=0 Text12=3 Text13=1 Text14=5 text20=0 Text15=1 Text24=2 mark";
     QTest::newRow("314/8 decimals need two places: 39.25") << dec << 314 << 8
         << QStringList{"Text11=0", "Text15=3", "Text12=3", "Text16=7", "Text13=9", "Text24=3 wrong", "Text24=2",
-                       "Text14=2", "Text23=4", "text20=5"}
+                       "Text14=2", "Text23=4", "text20=5 finished"}
         << "Text11=0 Text12=3 Text13=9 Text14=2 text20=5 Text15=3 Text16=7 Text24=2 Text23=4 mark";
     QTest::newRow("248/2 decimals end at the units, no point") << dec << 248 << 2
-        << QStringList{"Text11=1", "Text12=2", "Text13=4"} << "Text11=1 Text12=2 Text13=4";
+        << QStringList{"Text11=1", "Text12=2", "Text13=4 finished"} << "Text11=1 Text12=2 Text13=4";
 }
 
 void TestDivisionWalk::walk() {
@@ -92,9 +92,9 @@ void TestDivisionWalk::walk() {
     QFETCH(QStringList, moves);
     QFETCH(QString, reads);
     DivisionFrame& f = start(form, dividend, divisor);
-    test::StepWalk w = test::divisionWalk(f, platform(), dividend, divisor);
+    test::ScreenWalk w = test::divisionWalk(f, dividend, divisor);
     const QString zeros = test::isDecimals(form) ? QStringLiteral("0") : QString();
-    w.beforeEntry = [&](const QString& box) {
+    w.beforeKey = [&](const QString& box) {
         // The set-out boxes stay on screen throughout; the finish's mark shows at its steps only.
         for (const char* b : {"text2", "text1", "text3", "Text5"}) QVERIFY(f.c(b).visible());
         if (box == u"Text11" && test::isDecimals(form)) {
@@ -103,7 +103,7 @@ void TestDivisionWalk::walk() {
         }
         QCOMPARE(f.c(markOf(form)).visible(), !setOutAndDividing.contains(box));
     };
-    test::walkSteps(f, platform(), w, setOut(dividend, divisor) + moves, 7);
+    test::walkScreen(f, platform(), w, setOut(dividend, divisor) + moves);
 
     // The finished question reads on screen as the pupil wrote it.
     const QStringList shown = reads.split(u' ', Qt::SkipEmptyParts);

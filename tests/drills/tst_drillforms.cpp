@@ -1,6 +1,6 @@
 #include "record/pupilfile.h"
 #include "drawscript.h"
-#include "drillplay.h"
+#include "goplay.h"
 
 #include <QLineEdit>
 
@@ -41,8 +41,6 @@ private Q_SLOTS:
     void questionsFromScriptedDraws();
     void bestCellOfEveryCombination_data();
     void bestCellOfEveryCombination();
-    void endOfGoOnEachForm_data();
-    void endOfGoOnEachForm();
 };
 
 void TestDrillForms::eachFormOpensReady_data() {
@@ -236,8 +234,7 @@ void TestDrillForms::bestCellOfEveryCombination() {
     platform().answerOk(QStringLiteral("Your best time is  50 seconds."));
     Form& f = drill(form);
     f.Show();
-    platform().answer(vbNo, completed(30, true));
-    playGo(f, 30);
+    playGo(platform(), f, 30, vbNo, completed(10, 30, true));
     QVERIFY(platform().scriptUsed());
     for (const RecordCell& cell : recordCells) {
         const CellValue& value = Module1.*cell.cell;
@@ -247,48 +244,6 @@ void TestDrillForms::bestCellOfEveryCombination() {
             QCOMPARE(savedTag(cell.record), asText ? PupilTag::Text : PupilTag::Double);
         }
     }
-}
-
-void TestDrillForms::endOfGoOnEachForm_data() {
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<bool>("boxOff");     // the answer box is disabled once the go ends
-    QTest::addColumn<bool>("timeBlank");  // the time label is blank while another go is offered
-    for (const char* form : {"add11", "sub11", "mul11", "mentmul", "div11", "makeany", "makeanysub", "maketendiv"})
-        QTest::newRow(form) << form << false << false;
-    QTest::newRow("maketen") << "maketen" << true << false;
-    QTest::newRow("maketensub") << "maketensub" << false << true;
-    QTest::newRow("maketentimes") << "maketentimes" << false << true;
-}
-
-void TestDrillForms::endOfGoOnEachForm() {
-    QFETCH(QString, form);
-    QFETCH(bool, boxOff);
-    QFETCH(bool, timeBlank);
-    setMenuCells(QStringLiteral("addlevel=3 sublevel=2"));
-    Form& f = drill(form);
-    f.Show();
-    QString lastAnswer;
-    bool looked = false;
-    platform().whileShown = [&](const ScriptedPlatform::Box&) {
-        looked = true;
-        QVERIFY(!f.c("Timer1").enabled());
-        QCOMPARE(f.c("time").caption(), timeBlank ? QString() : QStringLiteral("12"));
-        QCOMPARE(answerBox(f).enabled(), !boxOff);
-        QCOMPARE(answerBox(f).text(), lastAnswer);
-    };
-    platform().answer(vbYes, completed(12, false));
-    click(f.c("Command11"));
-    for (int q = 0; q < 10; ++q) {
-        tick(f, q < 2 ? 2 : 1);
-        lastAnswer = solve(f);
-        enter(f, lastAnswer);
-    }
-    QVERIFY(looked);
-    // Yes: a new go at once.
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QVERIFY(answerBox(f).enabled() && answerBox(f).text().isEmpty() && answerBox(f).hasFocus());
-    QVERIFY(f.c("Timer1").enabled() && !f.c("Command11").enabled());
 }
 
 QTEST_MAIN(TestDrillForms)

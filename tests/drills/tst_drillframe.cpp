@@ -5,8 +5,9 @@ using namespace quillory;
 using namespace quillory::ui;
 using namespace quillory::test;
 
-// The frame that every drill shares, driven through the addition drill (the
-// best-time check, another go and Exit mid-go are tests/frames/tst_endofgo).
+// The frame that every drill shares, driven through the addition drill (a
+// whole go, the best-time check, another go and Exit mid-go are
+// tests/frames/tst_endofgo).
 class TestDrillFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -18,7 +19,6 @@ private Q_SLOTS:
     }
     void cleanup() { screens_.reset(); }
 
-    void aWholeGoOfTenRightAnswers();
     void enterOnlyFilter_data();
     void enterOnlyFilter();
     void aWrongAnswerCostsTwoSecondsOnTopOfTheTicks();
@@ -32,48 +32,6 @@ private:
     }
     std::unique_ptr<Screens> screens_;
 };
-
-void TestDrillFrame::aWholeGoOfTenRightAnswers() {
-    Form& f = addition();
-    QVERIFY(platform().shown.isEmpty());  // no best time yet, so nothing is said
-    QVERIFY(f.c("Command12").hasFocus());
-    QVERIFY(f.c("Command11").enabled());
-    QVERIFY(!f.c("Text5").enabled());
-
-    click(f.c("Command11"));
-    QVERIFY(!f.c("Command11").enabled());
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QVERIFY(f.c("Timer1").enabled());
-    QVERIFY(f.c("Text5").enabled() && f.c("Text5").hasFocus());
-    QVERIFY(!f.c("text1").caption().isEmpty() && !f.c("text3").caption().isEmpty());
-
-    for (int q = 1; q <= 9; ++q) {
-        tick(f, 4);
-        enter(f, solve(f));
-        QCOMPARE(f.c("score").caption(), QString::number(q));
-        QCOMPARE(f.c("Text5").text(), QString());
-    }
-    tick(f, 4);
-    const QString last = solve(f);
-    platform().whileShown = [&](const ScriptedPlatform::Box&) {
-        QVERIFY(!f.c("Timer1").enabled());
-        QCOMPARE(f.c("score").caption(), QStringLiteral("10"));
-        QCOMPARE(f.c("Text5").text(), last);  // the last answer stays while the box is up
-        QVERIFY(f.c("Text5").enabled());
-    };
-    platform().answer(vbNo, completed(40, false));
-    enter(f, last);
-
-    QCOMPARE(platform().beeps, 10);
-    QCOMPARE(platform().shown.last().buttons, Buttons::YesNo);
-    QCOMPARE(platform().shown.last().title, QStringLiteral("quillory"));
-    QCOMPARE(Module1.msgtext, completed(40, false));
-    QCOMPARE(Module1.bestadd1, CellValue::number(40));
-    QCOMPARE(Module1.answer, CellValue::int32(vbNo));
-    QVERIFY(!f.loaded());
-    QVERIFY(FormRuntime::get().form(QStringLiteral("addmenu"))->isVisible());
-}
 
 void TestDrillFrame::enterOnlyFilter_data() {
     QTest::addColumn<QString>("typed");

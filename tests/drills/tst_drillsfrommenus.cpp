@@ -1,7 +1,7 @@
 #include "app/cover.h"
 #include "app/mainmenu.h"
 #include "app/trainer.h"
-#include "drillplay.h"
+#include "goplay.h"
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -68,8 +68,7 @@ void TestDrillsFromMenus::everyDrillFromItsMenuButtonToTheEndAndBack() {
         Form& f = drill(name);
         QVERIFY2(f.isVisible() && f.active(), road.drill);
         QVERIFY(!menu.loaded());
-        script.answer(vbNo, completed(seconds, false));
-        playGo(f, seconds);
+        playGo(script, f, seconds, vbNo, completed(10, seconds, false));
 
         QVERIFY2(!f.loaded(), road.drill);
         QVERIFY2(menu.isVisible() && menu.active(), road.menu);

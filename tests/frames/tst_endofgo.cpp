@@ -1,7 +1,4 @@
-#include "common/numbers.h"
-#include "fixture.h"
-#include "frames/goframe.h"
-#include "stepwalk.h"
+#include "goplay.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -15,147 +12,13 @@ Q_DECLARE_METATYPE(quillory::CellValue)
 
 namespace {
 
-using M = Module1Cells;
-
-// A box of the form, by name and by its index within its array.
-struct Box {
-    const char* name;
-    int index = -1;
-};
-
-// How a pupil plays one form quickly: the form opened by its menu button, a
-// question set by its draws and worked with its right entries, each typed
-// where the focus is and sent with Enter.
-struct Player {
-    const char* form;
-    const char* menu;
-    const char* button;          // on the menu
-    CellValue Module1Cells::*best;
-    QList<double> draws;         // the question's draws, taken by Start or Next; none: the drill draws its own
-    QStringList keys;            // the question's right entries; none: the drill's answer, worked from the screen
-    Box first;                   // the box a go's first question waits in, open and focused
-    const char* question;        // questionbox as a go's first question is set out; null where the form has none
-    const char* prompt;          // text17 as a new go's first question waits; null where no test has looked
-    const char* unseen;          // a box the first step does not show; null where every box stands on screen
-    const char* focusOnShow;     // the control with the focus once opened; null where no test has looked
-};
-
-double of(int index, int n) { return (index + 0.5) / n; }
-
-const QList<double> threeHundreds{of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0, 10), of(0, 10), of(0, 9), of(0, 10), of(0, 10)};
-
-const Player players[] = {
-    // 100 + 100 + 100.
-    {"ADD333", "addmenu", "Command2", &M::bestadd333, threeHundreds, {"0", "0", "3"}, {"Text11"}, nullptr,
-     "Enter the units.", "Text13", "Command11"},
-    {"ADD333b", "addmenu", "Command9", &M::bestadd333, threeHundreds, {"3", "0", "0", "0", "0", "0", "3", "0", "0"},
-     {"answers", 1}, nullptr, nullptr, nullptr, nullptr},
-    // 587 - 123 and 300 - 299.
-    {"sub33", "submenu", "Command6", &M::bestsub33, {of(4, 9), of(8, 10), of(7, 10), of(1, 5), of(2, 10), of(3, 10)},
-     {"4", "6", "4"}, {"Text11"}, nullptr, nullptr, nullptr, nullptr},
-    {"sub33b", "submenu", "Command13", &M::bestsub33, {of(0, 7), of(0, 10), of(0, 10), of(1, 2), of(9, 10), of(9, 10)},
-     {"1", "0", "0", "-9", "0", "-9", "1"}, {"answers", 1}, nullptr, "Subtract the hundreds.", nullptr, nullptr},
-    // 20 x 4, 123 x 1, 41 x 31, 111 x 11.
-    {"times2", "mulmenu", "Command5", &M::best2x1, {of(0, 8), of(0, 10), of(0, 6)}, {"0", "8"}, {"Text11"}, nullptr,
-     "Enter the units.", "Text12", "Command11"},
-    {"times", "mulmenu", "Command6", &M::best3x1, {of(0, 9), of(2, 10), of(3, 10), of(0, 9)}, {"3", "2", "1"},
-     {"Text11"}, nullptr, "Enter the units.", "Text12", "Command22"},
-    {"t22", "mulmenu", "Command1", &M::best2x2, {of(0, 5), of(0, 9), of(0, 6), of(0, 9)},
-     {"1", "4", "0", "3", "2", "1", "1", "7", "2", "1"}, {"Text11"}, nullptr, "Enter the units.", "Text12",
-     "Command11"},
-    {"t32", "mulmenu", "Command2", &M::best3x2, {of(0, 9), of(0, 9), of(0, 9), of(0, 9), of(0, 9)},
-     {"1", "1", "1", "0", "1", "1", "1", "1", "2", "2", "1"}, {"Text11"}, nullptr, "Enter the units.", "Text12",
-     "Command22"},
-    // 936 ÷ 3 and 248 ÷ 2, exact at every digit.
-    {"div1into3withremsum", "divmenu", "Command2", &M::bestlongdiv1, {of(8, 9), of(3, 10), of(6, 10), of(1, 8)},
-     {"3", "9", "3", "6", "3", "1", "2"}, {"text2"}, nullptr, "Enter this sum :  9 3 6 divided by  3.", "Text13",
-     "Command11"},
-    {"div1into3dec", "divmenu", "Command5", &M::bestlongdiv2, {of(0, 5), of(1, 9), of(3, 9), of(8, 10)},
-     {"2", "2", "4", "8", "1", "2", "4"}, {"text2"}, nullptr, "Enter this sum :  2 4 8 divided by  2.", "Text13",
-     "Command11"},
-    {"div1into3frac", "divmenu", "Command6", &M::bestlongdiv3, {of(8, 9), of(3, 10), of(6, 10), of(1, 8)},
-     {"3", "9", "3", "6", "3", "1", "2"}, {"text2"}, nullptr, "Enter this sum :  9 3 6 divided by  3.", "Text13",
-     "Command11"},
-    // Every draw at its lowest.
-    {"grid21", "mulmenu", "Command12", &M::best2x1, {0, 0, 0}, {"30", "3", "1", "30", "3", "33"}, {"question", 1},
-     "33x1", "Set out the question.", nullptr, nullptr},
-    {"grid31", "mulmenu", "Command13", &M::best3x1, {0, 0, 0, 0}, {"100", "10", "1", "3", "300", "30", "3", "333"},
-     {"question", 1}, "111x3", "Set out the question.", nullptr, nullptr},
-    {"grid22", "mulmenu", "Command14", &M::best2x2, {0, 0, 0, 0},
-     {"20", "1", "10", "1", "200", "10", "20", "1", "231"}, {"question", 1}, "21x11", "Set out the question.", nullptr,
-     nullptr},
-    {"grid32", "mulmenu", "Command15", &M::best3x2, {0, 0, 0, 0, 0},
-     {"100", "10", "1", "10", "1", "1000", "100", "10", "100", "10", "1", "1221"}, {"question", 1}, "111x11",
-     "Set out the question.", nullptr, nullptr},
-    {"italian21", "mulmenu", "Command16", &M::best2x1, {0, 0, 0}, {"3", "1", "3", "0", "9", "0", "3", "3", "9"},
-     {"question", 2}, "31x3", "Set out the question.", nullptr, nullptr},
-    {"italian31", "mulmenu", "Command19", &M::best3x1, {0, 0, 0, 0},
-     {"1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "1", "1", "1"}, {"question", 1}, "111x1",
-     "Set out the question.", nullptr, nullptr},
-    {"italian22", "mulmenu", "Command18", &M::best2x2, {0, 0, 0, 0},
-     {"1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "0", "1", "1", "2", "1"}, {"question", 2}, "11x11",
-     "Set out the question.", nullptr, nullptr},
-    {"italian32", "mulmenu", "Command17", &M::best3x2, {0, 0, 0, 0, 0},
-     {"1", "1", "1", "1", "1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "0", "1", "1", "2", "2", "1"},
-     {"question", 1}, "111x11", "Set out the question.", nullptr, nullptr},
-    // "Addition 1": x + y, answered from the screen.
-    {"add11", "addmenu", "Command4", &M::bestadd1, {}, {}, {"Text5"}, nullptr, nullptr, nullptr, "Command12"},
-};
-
-const Player& playerFor(const QString& form) {
-    for (const Player& p : players)
-        if (form == QLatin1String(p.form)) return p;
-    QTest::qFail("no player for the form", __FILE__, __LINE__);
-    return players[0];
-}
-
-QString completed(int questions, int seconds, bool beaten) {
-    return QStringLiteral("You completed %1 questions in %2 seconds.").arg(questions).arg(seconds) +
-           (beaten ? QStringLiteral(" You have beaten your best time!!! ") : QString()) +
-           QStringLiteral("Do you want another go ?");
-}
-
-void queue(ScriptedPlatform& p, const QList<double>& draws) {
-    for (double d : draws) p.draws({d});
-}
-
-// The entries of the question on the screen.
-QStringList entriesOf(Form& f, const Player& player) {
-    if (!player.keys.isEmpty()) return player.keys;
-    return {plaintext(numval(f.c("text1").caption()) + numval(f.c("text3").caption()))};
-}
-
 QString bestTimeIs(const CellValue& best) { return QStringLiteral("Your best time is  %1 seconds.").arg(best.num()); }
 
 // The form opened by its menu button with `best` in its best cell, which it announces when above 0.
 Form& openWithBest(ScriptedPlatform& p, const Player& player, const CellValue& best) {
     Module1.*player.best = best;
     if (best.num() > 0) p.answerOk(bestTimeIs(best));
-    Form& menu = *FormRuntime::get().form(QString::fromUtf8(player.menu));
-    menu.Show();
-    click(menu.c(player.button));
-    Form& f = *FormRuntime::get().form(QString::fromUtf8(player.form));
-    if (!f.active() || menu.loaded()) QTest::qFail("the menu button did not open the form", __FILE__, __LINE__);
-    return f;
-}
-
-// An entry typed where the focus is, then Enter, as the pupil types.
-void typeAtFocus(Form& f, const QString& entry) {
-    QWidget* typing = f.window()->focusWidget();
-    if (!typing) {
-        QTest::qFail(qPrintable(QStringLiteral("nowhere to type ") + entry), __FILE__, __LINE__);
-        return;
-    }
-    QTest::keyClicks(typing, entry);
-    QTest::keyClick(typing, Qt::Key_Return);
-}
-
-// Every text box of the form that is open.
-QList<QLineEdit*> openBoxes(Form& f) {
-    QList<QLineEdit*> open;
-    for (QLineEdit* box : f.window()->findChildren<QLineEdit*>())
-        if (box->isEnabled() && box->isVisible()) open << box;
-    return open;
+    return openByMenu(player);
 }
 
 // Every text box of the form as it stands: shown or hidden, open or closed, and its text.
@@ -168,16 +31,6 @@ QStringList boxesAsTheyStand(Form& f) {
                          .arg(control->index())
                          .arg(box->isVisible() ? u"shown" : u"hidden", box->isEnabled() ? u"open" : u"closed", box->text());
     return boxes;
-}
-
-// A go's first question waits in its first box, the one box open, focused; every box on screen empty.
-void firstQuestionWaits(Form& f, const Player& player) {
-    Control& first = f.c(player.first.name, player.first.index);
-    QCOMPARE(openBoxes(f), QList<QLineEdit*>{qobject_cast<QLineEdit*>(first.widget())});
-    QVERIFY(first.hasFocus());
-    for (QLineEdit* box : f.window()->findChildren<QLineEdit*>())
-        if (box->isVisible()) QCOMPARE(box->text(), QString());
-    if (player.question) QCOMPARE(f.c("questionbox").caption(), QString::fromUtf8(player.question));
 }
 
 }  // namespace
@@ -193,13 +46,6 @@ private Q_SLOTS:
     void theLastQuestionEndsTheGo();
     void leavingMidGoStoresNothing_data();
     void leavingMidGoStoresNothing();
-
-private:
-    // Start clicked (or the go begun by Yes), the go's questions worked with the
-    // clock ticking `seconds`, the another-go box answered `reply` with
-    // `message`. `whileAsking` looks at the screen under that box.
-    void playGo(Form& f, const Player& player, int seconds, int reply, const QString& message, bool clickStart,
-                const std::function<void()>& whileAsking);
 };
 
 void TestEndOfGo::theLastQuestionEndsTheGo_data() {
@@ -245,6 +91,8 @@ void TestEndOfGo::theLastQuestionEndsTheGo_data() {
     row("italian22 first go stores its time, nothing beaten", "italian22", C(), 50, false, vbNo, C::number(50));
     row("grid31 beats 0 without a word", "grid31", C::number(0), 9, false, vbNo, C::number(9));
     row("italian22 Yes starts a new go at once", "italian22", C(), 30, false, vbYes, C::number(30));
+    for (const char* form : {"grid21", "grid31", "grid22", "grid32", "italian21", "italian31", "italian22", "italian32"})
+        QTest::addRow("%s first go in 35 s, No", form) << form << C() << 35 << false << vbNo << C::number(35);
 
     row("add11 empty cell: the first time is stored, nothing said", "add11", C(), 40, false, vbNo, C::number(40));
     row("add11 0 from NEW behaves as empty", "add11", C::int16(0), 40, false, vbNo, C::number(40));
@@ -254,40 +102,10 @@ void TestEndOfGo::theLastQuestionEndsTheGo_data() {
     row("add11 a best kept as the text 40 reads as 40", "add11", C::text(QStringLiteral("40")), 35, true, vbNo,
         C::number(35));
     row("add11 Yes starts a new go at once", "add11", C(), 30, false, vbYes, C::number(30));
-}
-
-void TestEndOfGo::playGo(Form& f, const Player& player, int seconds, int reply, const QString& message,
-                         bool clickStart, const std::function<void()>& whileAsking) {
-    ScriptedPlatform& p = platform();
-    GoFrame& frame = dynamic_cast<GoFrame&>(f);
-    const GoFrame::Go& go = frame.go();
-    if (clickStart) {
-        queue(p, player.draws);
-        click(f.c(go.buttons.start));
-    }
-    for (int question = 1; question <= go.questions; ++question) {
-        // A drill sets its next question as soon as an answer is right.
-        if (question > 1 && go.buttons.next) {
-            queue(p, player.draws);
-            click(f.c(go.buttons.next));
-        }
-        if (question == 1)
-            for (int tick = 0; tick < seconds; ++tick) f.c("Timer1").fireTimer();
-        if (go.buttons.next) scriptPraise(p, question);  // the praise of a written method
-        if (question == go.questions) {
-            p.answer(reply, message);
-            p.whileShown = [whileAsking](const ScriptedPlatform::Box& box) {
-                if (box.buttons == Buttons::YesNo) whileAsking();
-            };
-            // Yes sets the new go's first question at once.
-            if (reply == vbYes) queue(p, player.draws);
-        }
-        // The last entry of the go ends it in the box: the form may be gone after it.
-        for (const QString& entry : entriesOf(f, player)) typeAtFocus(f, entry);
-        if (QTest::currentTestFailed()) return;
-        if (question < go.questions) QCOMPARE(f.c("score").caption(), QString::number(question));
-    }
-    p.whileShown = nullptr;
+    // Every other drill: the another-go box over the last answer, Yes into a new go.
+    for (const char* form : {"sub11", "mul11", "mentmul", "div11", "maketen", "makeany", "maketensub", "makeanysub",
+                             "maketentimes", "maketendiv"})
+        QTest::addRow("%s Yes in 12 s", form) << form << C() << 12 << false << vbYes << bestOf(playerFor(form), 12);
 }
 
 void TestEndOfGo::theLastQuestionEndsTheGo() {
@@ -306,10 +124,12 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
     if (announced) QCOMPARE(p.shown.first().buttons, Buttons::OK);
     const GoFrame::Go& go = dynamic_cast<GoFrame&>(f).go();
     QVERIFY(f.c(go.buttons.start).enabled());
+    QVERIFY(openBoxes(f).isEmpty());
     if (player.focusOnShow) QVERIFY(f.c(player.focusOnShow).hasFocus());
 
     // Under the another-go box: the clock stopped, the last question counted,
-    // the best already stored, Next hidden and deaf, the praise still shown.
+    // the best already stored; on a drill the last answer still in its box;
+    // on a written method Next hidden and deaf, the praise still shown.
     bool asked = false;
     const auto underTheBox = [&] {
         asked = true;
@@ -317,7 +137,13 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
         QVERIFY(!f.c("Timer1").enabled());
         QCOMPARE(f.c("score").caption(), QString::number(go.questions));
         QCOMPARE(cell, kept);
-        if (!go.buttons.next) return;
+        if (!go.buttons.next) {
+            Control& answer = f.c(player.first.name, player.first.index);
+            QCOMPARE(answer.text(), solve(f));
+            QCOMPARE(answer.enabled(), !player.answerClosedAtEnd);
+            QCOMPARE(f.c("time").caption(), player.timeBlankAtEnd ? QString() : QString::number(seconds));
+            return;
+        }
         QVERIFY(!f.c(go.buttons.next).visible());
         QVERIFY(!f.c("text17").caption().isEmpty());
         if (go.nextRule != GoFrame::NextRule::WhileScoreBelowGo) return;
@@ -330,7 +156,7 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
         QVERIFY(!f.c(go.buttons.next).visible());
     };
     const QString message = completed(go.questions, seconds, beaten);
-    playGo(f, player, seconds, reply, message, true, underTheBox);
+    playGo(p, f, seconds, reply, message, true, underTheBox);
     if (QTest::currentTestFailed()) return;
     QVERIFY(asked);
     QVERIFY(p.scriptUsed());
@@ -338,7 +164,7 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
     QCOMPARE(Module1.msgtext, message);
     QCOMPARE(Module1.answer, CellValue::int32(reply));
     // Every right entry beeped once; the Enter that ended the go marked nothing more.
-    const int entries = player.keys.isEmpty() ? 1 : int(player.keys.size());
+    const int entries = player.moves.isEmpty() ? 1 : int(player.moves.size());
     QCOMPARE(p.beeps, go.questions * entries);
     QCOMPARE(p.shown.size(), (announced ? 1 : 0) + 1);  // the best time is not announced again
     if (reply == vbNo) {
@@ -349,11 +175,6 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
 
     // Yes: a new go at once, its first question waiting in its first box.
     QVERIFY(f.loaded() && f.active());
-    QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
-    QCOMPARE(f.c("time").caption(), QStringLiteral("0"));
-    QVERIFY(f.c("Timer1").enabled());
-    QVERIFY(!f.c(go.buttons.start).enabled());
-    if (go.buttons.next) QVERIFY(!f.c(go.buttons.next).visible());
     if (player.prompt) QCOMPARE(f.c("text17").caption(), QString::fromUtf8(player.prompt));
     if (player.unseen) QVERIFY(!f.c(player.unseen).visible());
     firstQuestionWaits(f, player);
@@ -364,9 +185,9 @@ void TestEndOfGo::theLastQuestionEndsTheGo() {
     // The second go is timed against the first.
     const int faster = int(kept.num()) - 1;
     const QString again = completed(go.questions, faster, true);
-    playGo(f, player, faster - 1, vbNo, again, false, [] {});
+    playGo(p, f, faster - 1, vbNo, again, false);
     if (QTest::currentTestFailed()) return;
-    QCOMPARE(cell, CellValue::number(faster));
+    QCOMPARE(cell, bestOf(player, faster));
     QCOMPARE(Module1.msgtext, again);
     QVERIFY(!f.loaded());
 }

@@ -2,6 +2,8 @@
 #include "frames/stepdriver.h"
 #include "fixture.h"
 
+#include <QScopeGuard>
+
 using namespace quillory;
 using namespace quillory::ui;
 
@@ -10,11 +12,12 @@ namespace {
 constexpr Colour headIdle = 0x0000FF, headLit = 0x8080FF, cellIdle = 0x80FFFF, answerIdle = 0xFFFF80;
 
 // Four steps in four boxes, each right with the step's own number. `stray`
-// names a box for the view that the form does not have.
+// names a box for the view that the form does not have (every copy of the
+// machine, the driver's included, reads it).
 class CountingSteps {
 public:
     static constexpr BoxId boxes_[] = {{"question", 1}, {"question", 2}, {"answers", 11}, {"answerbox"}};
-    const char* stray = nullptr;
+    static inline const char* stray = nullptr;
 
     void ask(int) {
         step_ = 1;
@@ -55,14 +58,14 @@ public:
                              .buttons = {"Command1", "Command10", "Command13"}, .questions = 2,
                              .bestTimeOn = BestTimeOn::Load, .nextRule = NextRule::WhileScoreBelowGo,
                              .nextTakesFocus = true}),
-          steps(*this, CountingSteps(), [](const std::vector<BoxId>&) {
+          driver(stepHost(), CountingSteps(), [](const std::vector<BoxId>&) {
               return StepBoxes({{.id = {"question", 1}, .idle = headIdle, .lit = headLit},
                                 {.id = {"question", 2}, .idle = headIdle, .lit = headLit},
                                 {.id = {"answers", 11}, .idle = cellIdle},
                                 {.id = {"answerbox"}, .idle = answerIdle}});
           }) {}
-    StepDriver<CountingSteps> steps;
-    CountingSteps& machine() { return steps.machine(); }
+    StepDriver<CountingSteps> driver;
+    const CountingSteps& machine() const { return driver.machine(); }
 
     FormDesign design() const override {
         auto box = [](const char* name, int index, int left) {
@@ -82,11 +85,7 @@ public:
     }
 
 protected:
-    void wire() override {
-        GoFrame::wire();
-        steps.wire();
-    }
-    void newquestion() override { steps.ask(0); }
+    void newquestion() override { driver.ask(0); }
 };
 
 void enter(Control& box, const QString& text) {
@@ -206,13 +205,14 @@ void TestFrameOptions::theScoreRowFollowsTheFormsOwnRows() {
 void TestFrameOptions::aStepNamingNoBoxFailsOneTest() {
     frametest& f = form<frametest>();
     f.Show();
-    f.machine().stray = "Text99";
+    CountingSteps::stray = "Text99";
+    // Every machine reads it: put back however the test ends, so no later test meets it.
+    const auto putBack = qScopeGuard([] { CountingSteps::stray = nullptr; });
     QEXPECT_FAIL("", "a box the form does not have fails the test", Continue);
     test::click(f.c("Command1"));
     QVERIFY(f.c("Timer1").enabled());
     QVERIFY(!f.c("answerbox").enabled());
     QVERIFY(!f.c("answers", 11).enabled());
-    f.machine().stray = nullptr;
 }
 
 QTEST_MAIN(TestFrameOptions)

@@ -1,6 +1,5 @@
 #include "grid/gridforms.h"
 #include "grid/latticeforms.h"
-#include "stepwalk.h"
 #include "sumplay.h"
 #include "sumwalks.h"
 
@@ -42,8 +41,7 @@ void TestSumForms::questionThroughTheBoxes() {
     QCOMPARE(f.c("questionbox").caption(), QStringLiteral("%1x%2").arg(first).arg(second));
     f.c("Timer1").fireTimer();
     const int praise = int(moves.join(u' ').size() % 10);
-    scriptPraise(platform(), praise);
-    play(f, platform(), moves);
+    play(f, platform(), moves, praise);
     if (QTest::currentTestFailed()) return;
     // Praised: no box open, NEXT shown with the focus, the score counted, the clock still running.
     QCOMPARE(f.c("text17").caption(), quillory::praise(praise));
@@ -180,7 +178,6 @@ void TestSumForms::closedBoxesReadInBlack() {
     QFETCH(QStringList, moves);
     QFETCH(QString, closed);
     Form& f = begin(form, operands(first, second));
-    if (isLattice(f)) scriptPraise(platform(), 0);  // these rows finish the question
     play(f, platform(), moves);
     if (QTest::currentTestFailed()) return;
     for (const QString& name : closed.split(u' ')) {

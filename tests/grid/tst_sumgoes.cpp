@@ -8,85 +8,16 @@
 #include "grid/latticeforms.h"
 #include "multiply/mulform.h"
 #include "record/besttimes.h"
+#include "goplay.h"
+#include "midquestion.h"
 #include "sumplay.h"
-
-#include <QDir>
+#include "ui/widgets.h"
 
 using namespace quillory;
 using namespace quillory::ui;
 using namespace quillory::test;
 
 namespace {
-
-using M = Module1Cells;
-
-// One question of each form worked without a slip.
-struct Quick {
-    const char* form;
-    CellValue Module1Cells::*best;
-    int first, second;
-    QStringList moves;
-};
-const Quick quick[] = {
-    {"grid21", &M::best2x1, 34, 7,
-     {"question1=30", "question2=4", "question10=7", "answers11=210", "answers12=28", "answerbox=238 finished"}},
-    {"grid31", &M::best3x1, 347, 6,
-     {"question1=300", "question2=40", "question3=7", "question10=6", "answers11=1800", "answers12=240", "answers13=42",
-      "answerbox=2082 finished"}},
-    {"grid22", &M::best2x2, 34, 27,
-     {"question1=20", "question2=7", "question10=30", "question20=4", "answers11=600", "answers12=210", "answers21=80",
-      "answers22=28", "answerbox=918 finished"}},
-    {"grid32", &M::best3x2, 347, 26,
-     {"question1=300", "question2=40", "question3=7", "question10=20", "question20=6", "answers11=6000",
-      "answers12=800", "answers13=140", "answers21=1800", "answers22=240", "answers23=42", "answerbox=9022 finished"}},
-    {"italian21", &M::best2x1, 39, 9,
-     {"question2=3", "question3=9", "question20=9", "answers2=2", "answers3=7", "answers4=8", "answers5=1",
-      "answerbox0=1", "answerbox2=5", "answerbox3=1", "answerbox4=3 finished"}},
-    {"italian31", &M::best3x1, 156, 7,
-     {"question1=1", "question2=5", "question3=6", "question20=7", "answers0=0", "answers1=7", "answers2=3",
-      "answers3=5", "answers4=4", "answers5=2", "answerbox0=2", "answerbox2=9", "answerbox4=0", "answerbox5=1",
-      "answerbox6=1 finished"}},
-    {"italian22", &M::best2x2, 29, 39,
-     {"question2=3", "question3=9", "question10=2", "question20=9", "answers2=0", "answers3=6", "answers4=1",
-      "answers5=8", "answers8=2", "answers9=7", "answers10=8", "answers11=1", "answerbox0=1", "answerbox2=3",
-      "answerbox3=2", "answerbox4=1", "answerbox5=1", "answerbox6=1 finished"}},
-    {"italian32", &M::best3x2, 234, 56,
-     {"question1=2", "question2=3", "question3=4", "question10=5", "question20=6", "answers0=1", "answers1=0",
-      "answers2=1", "answers3=5", "answers4=2", "answers5=0", "answers6=1", "answers7=2", "answers8=1", "answers9=8",
-      "answers10=2", "answers11=4", "answerbox0=4", "answerbox2=0", "answerbox3=1", "answerbox4=1", "answerbox5=1",
-      "answerbox6=3", "answerbox8=1 finished"}},
-};
-
-const Quick& quickFor(const QString& form) {
-    for (const Quick& q : quick)
-        if (form == QLatin1String(q.form)) return q;
-    return quick[0];
-}
-
-// A go of five questions taking `seconds` on the clock; the end-of-go box is answered `reply`.
-void playGo(Form& f, ScriptedPlatform& p, int seconds, const QString& message, int reply) {
-    const Quick& q = quickFor(f.name());
-    p.answer(reply, message);
-    click(f.c("Command1"));
-    for (int n = 1; n <= 5; ++n) {
-        if (n > 1) click(f.c("Command10"));
-        setQuestion(f, operands(q.first, q.second));
-        if (n == 1)
-            for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
-        if (n < 5) {
-            play(f, p, q.moves);
-        } else {
-            // The last entry of the go ends it in the box, before anything can be seen of the question.
-            QStringList moves = q.moves;
-            const QString last = moves.takeLast();
-            play(f, p, moves);
-            Control& box = control(f, last.section(u'=', 0, 0));
-            typeInto(box, last.section(u'=', 1).section(u' ', 0, 0));
-            pressEnter(box);
-        }
-        if (QTest::currentTestFailed()) return;
-    }
-}
 
 QColor pixel(const QImage& image, int xTwips, int yTwips) { return image.pixelColor(xTwips / 15, yTwips / 15); }
 
@@ -123,8 +54,6 @@ class TestSumGoes : public ScreenTest {
 private Q_SLOTS:
     void writtenAndGridFormsShareTheirBest();
     void everyFormFromItsMenuButtonAndBack();
-    void aGoAsThePupilTypesIt_data();
-    void aGoAsThePupilTypesIt();
     void latticePaintingAfterCoverAndUncover();
     void latticeBaseAfterLoad_data();
     void latticeBaseAfterLoad();
@@ -135,46 +64,12 @@ private Q_SLOTS:
 
 namespace {
 
-// A go on a written form of a size, from its mulmenu button, each question set
-// directly; the end-of-go box is answered No, back to the menu.
-struct WrittenQuick {
-    const char* form;
-    const char* button;
-    int first, second;
-    const char* moves;  // box=digit, each right
-};
-const WrittenQuick times2Quick{"times2", "Command5", 20, 4, "Text11=0 Text12=8"};
-const WrittenQuick t22Quick{"t22", "Command1", 41, 31,
-                            "Text11=1 Text12=4 text10=0 text4=3 text1=2 Text14=1 text20=1 text19=7 text18=2 Text21=1"};
-
-void writtenGo(ScriptedPlatform& p, const WrittenQuick& w, int seconds, const QString& message) {
-    click(form<mulmenu>().c(w.button));
-    Form& f = *FormRuntime::get().form(QString::fromUtf8(w.form));
+// The form opened by its button on mulmenu and a go played on it in `seconds`,
+// the end-of-go box answered No, back to the menu.
+void goFromMenu(ScriptedPlatform& p, const char* name, int seconds, const QString& message) {
+    Form& f = openByMenu(playerFor(QString::fromUtf8(name)));
     QVERIFY(f.isVisible());
-    click(f.c("Command11"));
-    const MulQuestion q = MulQuestion::of(w.first, w.second);
-    for (int n = 1; n <= 5; ++n) {
-        if (n > 1) click(f.c("Command10"));
-        if (auto* s = dynamic_cast<ShortForm*>(&f)) s->ask(q);
-        else dynamic_cast<LongForm&>(f).ask(q);
-        if (n == 1)
-            for (int s = 0; s < seconds; ++s) f.c("Timer1").fireTimer();
-        if (n == 5) p.answer(vbNo, message);
-        for (const QString& move : QString::fromUtf8(w.moves).split(u' ')) {
-            Control& box = f.c(move.section(u'=', 0, 0));
-            typeInto(box, move.section(u'=', 1));
-            pressEnter(box);
-        }
-    }
-    QVERIFY(!f.loaded());
-}
-
-// The same from the grid or lattice form's own mulmenu button.
-void sumGoFromMenu(ScriptedPlatform& p, const char* button, const char* name, int seconds, const QString& message) {
-    click(form<mulmenu>().c(button));
-    Form& f = *FormRuntime::get().form(QString::fromUtf8(name));
-    QVERIFY(f.isVisible());
-    playGo(f, p, seconds, message, vbNo);
+    playGo(p, f, seconds, vbNo, message);
     QVERIFY(!f.loaded());
 }
 
@@ -188,11 +83,11 @@ void TestSumGoes::writtenAndGridFormsShareTheirBest() {
     const QString again = QStringLiteral("Do you want another go ?");
     const QString beaten = QStringLiteral(" You have beaten your best time!!! ");
     form<mulmenu>().Show();
-    writtenGo(p, times2Quick, 40, "You completed 5 questions in 40 seconds." + again);
+    goFromMenu(p, "times2", 40, "You completed 5 questions in 40 seconds." + again);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(Module1.best2x1.num(), 40.0);
     p.answerOk(QStringLiteral("Your best time is  40 seconds."));
-    sumGoFromMenu(p, "Command12", "grid21", 12, "You completed 5 questions in 12 seconds." + beaten + again);
+    goFromMenu(p, "grid21", 12, "You completed 5 questions in 12 seconds." + beaten + again);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(Module1.best2x1.num(), 12.0);
     p.answerOk(QStringLiteral("Your best time is  12 seconds."));
@@ -200,11 +95,11 @@ void TestSumGoes::writtenAndGridFormsShareTheirBest() {
     QVERIFY(p.scriptUsed());
     click(FormRuntime::get().form(QStringLiteral("times2"))->c("Command22"));
 
-    sumGoFromMenu(p, "Command18", "italian22", 30, "You completed 5 questions in 30 seconds." + again);
+    goFromMenu(p, "italian22", 30, "You completed 5 questions in 30 seconds." + again);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(Module1.best2x2.num(), 30.0);
     p.answerOk(QStringLiteral("Your best time is  30 seconds."));
-    writtenGo(p, t22Quick, 25, "You completed 5 questions in 25 seconds." + beaten + again);
+    goFromMenu(p, "t22", 25, "You completed 5 questions in 25 seconds." + beaten + again);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(Module1.best2x2.num(), 25.0);
     QVERIFY(Module1.best2x2.kind() == CellValue::Kind::Double);
@@ -233,74 +128,15 @@ void TestSumGoes::everyFormFromItsMenuButtonAndBack() {
         QCOMPARE(f.window()->windowTitle(), QStringLiteral("Grid multiplication"));
         QVERIFY(f.c("Command1").enabled());  // activation enabled START
         // A question worked through the boxes, from the focus where START leaves it.
-        const Quick& q = quickFor(QString::fromUtf8(name));
+        const Player& player = playerFor(QString::fromUtf8(name));
+        queue(platform(), player.draws);
         click(f.c("Command1"));
-        setQuestion(f, operands(q.first, q.second));
-        play(f, platform(), q.moves);
+        play(f, platform(), player.moves);
         QCOMPARE(f.c("score").caption(), QStringLiteral("1"));
         click(f.c("Command13"));
         QVERIFY(!f.loaded());
     }
     QVERIFY(form<mulmenu>().isVisible());
-}
-
-void TestSumGoes::aGoAsThePupilTypesIt_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("question");  // every draw at its lowest
-    QTest::addColumn<QString>("keys");      // each typed where the focus is, then Enter
-    QTest::newRow("grid21") << "Command12" << "grid21" << "33x1" << "30 3 1 30 3 33";
-    QTest::newRow("grid31") << "Command13" << "grid31" << "111x3" << "100 10 1 3 300 30 3 333";
-    QTest::newRow("grid22") << "Command14" << "grid22" << "21x11" << "20 1 10 1 200 10 20 1 231";
-    QTest::newRow("grid32") << "Command15" << "grid32" << "111x11" << "100 10 1 10 1 1000 100 10 100 10 1 1221";
-    QTest::newRow("italian21") << "Command16" << "italian21" << "31x3" << "3 1 3 0 9 0 3 3 9";
-    QTest::newRow("italian31") << "Command19" << "italian31" << "111x1" << "1 1 1 1 0 1 0 1 0 1 1 1 1";
-    QTest::newRow("italian22") << "Command18" << "italian22" << "11x11" << "1 1 1 1 0 1 0 1 0 1 0 1 1 2 1";
-    QTest::newRow("italian32") << "Command17" << "italian32" << "111x11" << "1 1 1 1 1 0 1 0 1 0 1 0 1 0 1 0 1 1 2 2 1";
-}
-
-// A whole go as the pupil plays it: the form opened by its menu button, START
-// drawing each question, every entry typed wherever the focus has gone and
-// sent with Enter, NEXT taken with Enter, and the end of the go answered No.
-void TestSumGoes::aGoAsThePupilTypesIt() {
-    QFETCH(QString, button);
-    QFETCH(QString, form);
-    QFETCH(QString, question);
-    QFETCH(QString, keys);
-    ScriptedPlatform& p = platform();
-    quillory::ui::form<mulmenu>().Show();
-    click(quillory::ui::form<mulmenu>().c(button));
-    Form& f = *FormRuntime::get().form(form);
-    const std::size_t drawn = sumTable(f).draws.size();
-    const QStringList entries = keys.split(u' ');
-    for (int n = 1; n <= 5; ++n) {
-        for (std::size_t d = 0; d < drawn; ++d) p.draws({0});
-        p.draws({0.3});  // the praise
-        if (n == 1) {
-            click(f.c("Command1"));
-        } else {
-            QVERIFY(f.c("Command10").hasFocus());
-            QTest::keyClick(f.c("Command10").widget(), Qt::Key_Return);
-        }
-        QCOMPARE(f.c("questionbox").caption(), question);
-        for (int tick = 0; tick < 7; ++tick) f.c("Timer1").fireTimer();
-        if (n == 5) p.answer(vbNo, QStringLiteral("You completed 5 questions in 35 seconds.Do you want another go ?"));
-        for (const QString& entry : entries) {
-            QWidget* typing = f.window()->focusWidget();
-            QVERIFY2(typing, qPrintable(entry));
-            QTest::keyClicks(typing, entry);
-            QTest::keyClick(typing, Qt::Key_Return);
-        }
-        if (n < 5) {
-            QCOMPARE(f.c("score").caption(), QString::number(n));
-            QCOMPARE(f.c("text17").caption(), quillory::praise(3));
-        }
-    }
-    QCOMPARE(p.beeps, 5 * int(entries.size()));
-    QVERIFY(p.scriptUsed());
-    QCOMPARE(Module1.*quickFor(form).best, CellValue::number(35));
-    QVERIFY(!f.loaded());
-    QVERIFY(quillory::ui::form<mulmenu>().isVisible());
 }
 
 void TestSumGoes::latticePaintingAfterCoverAndUncover() {
@@ -397,60 +233,22 @@ void TestSumGoes::onePerPixelRowPaintsAsEveryLine() {
 
 void TestSumGoes::midQuestion_data() {
     QTest::addColumn<QString>("form");
-    QTest::addColumn<int>("first");
-    QTest::addColumn<int>("second");
-    QTest::addColumn<QStringList>("moves");
-    QTest::addColumn<QString>("open");
-    QTest::newRow("grid21") << "grid21" << 34 << 7
-                            << QStringList{"question1=30", "question2=4", "question10=7", "answers11=210"}
-                            << "answers12";
-    QTest::newRow("grid31") << "grid31" << 347 << 6
-                            << QStringList{"question1=300", "question2=40", "question3=7", "question10=6"}
-                            << "answers11";
-    QTest::newRow("grid22") << "grid22" << 34 << 27 << QStringList{"question1=20", "question2=7", "question10=30"}
-                            << "question20";
-    QTest::newRow("grid32") << "grid32" << 347 << 26
-                            << QStringList{"question1=300", "question2=40",   "question3=7",   "question10=20",
-                                           "question20=6",  "answers11=6000", "answers12=800", "answers13=140"}
-                            << "answers21";
-    QTest::newRow("italian21") << "italian21" << 39 << 9
-                               << QStringList{"question2=3", "question3=9", "question20=9", "answers2=2", "answers3=7"}
-                               << "answers4";
-    QTest::newRow("italian31") << "italian31" << 789 << 9
-                               << QStringList{"question1=7", "question2=8", "question3=9",  "question20=9",
-                                              "answers0=6",  "answers1=3",  "answers2=7",   "answers3=2",
-                                              "answers4=8",  "answers5=1",  "answerbox0=1", "answerbox2=0"}
-                               << "answerbox3";
-    QTest::newRow("italian22") << "italian22" << 47 << 83
-                               << QStringList{"question2=8", "question3=3", "question10=4", "question20=7",
-                                              "answers2=3",  "answers3=2",  "answers4=1"}
-                               << "answers5";
-    QTest::newRow("italian32") << "italian32" << 234 << 56
-                               << QStringList{"question1=2",  "question2=3", "question3=4", "question10=5",
-                                              "question20=6", "answers0=1",  "answers1=0",  "answers2=1",
-                                              "answers3=5",   "answers4=2",  "answers5=0",  "answers6=1",
-                                              "answers7=2",   "answers8=1"}
-                               << "answers9";
+    for (const char* form : {"grid21", "grid31", "grid22", "grid32", "italian21", "italian31", "italian22", "italian32"})
+        QTest::newRow(form) << form;
 }
 
-// Each form mid-question: the box to fill is yellow (a head light red) where
-// the design puts it. With QUILLORY_SCREENS set to a folder, the images are saved there.
+// Each form mid-question: the box to fill is painted in its lit colour (a head
+// light red, any other box yellow) where the design puts it.
 void TestSumGoes::midQuestion() {
     QFETCH(QString, form);
-    QFETCH(int, first);
-    QFETCH(int, second);
-    QFETCH(QStringList, moves);
-    QFETCH(QString, open);
-    Form& f = begin(form, operands(first, second));
-    for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
-    play(f, platform(), moves);
-    Control& box = control(f, open);
-    QVERIFY(box.enabled());
-    const QImage image = f.image();
-    const QColor lit = open.startsWith(u'q') ? QColor(255, 128, 128) : yellow;
-    QCOMPARE(image.pixelColor(px(box.left()) + 3, px(box.top() + box.height()) - 3), lit);
-    const QString folder = qEnvironmentVariable("QUILLORY_SCREENS");
-    if (!folder.isEmpty()) QVERIFY(image.save(QDir(folder).filePath(form + QStringLiteral(".png"))));
+    const MidQuestion& m = test::midQuestion(form);
+    Form& f = playMidQuestion(platform(), m);
+    const QString open = QString::fromUtf8(m.open);
+    const StepBoxes& boxes = dynamic_cast<GridScreen*>(&f) ? static_cast<GridScreen&>(f).stepBoxes()
+                                                           : dynamic_cast<LatticeScreen&>(f).stepBoxes();
+    const QColor lit = toQColor(stepBox(boxes, open).lit);
+    QCOMPARE(lit, open.startsWith(u'q') ? QColor(255, 128, 128) : yellow);
+    checkOpenBox(f, control(f, open), lit, 3);
 }
 
 QTEST_MAIN(TestSumGoes)

@@ -1,10 +1,10 @@
 #pragma once
 // What the multiplication screen tests share: a question set directly on a
-// form, and what the step walker checks on each form: its boxes, their
-// prompts, and the operand digits highlighted while a row is worked.
+// form, and what the screen walker checks on each form: the prompts of its
+// boxes, and the operand digits highlighted while a row is worked.
 
 #include "mulboxes.h"
-#include "stepwalk.h"
+#include "screenwalk.h"
 #include "multiply/mulform.h"
 
 #include <QStringList>
@@ -17,21 +17,16 @@ inline void ask(ui::Form& f, const MulQuestion& q) {
     else dynamic_cast<LongForm&>(f).ask(q);
 }
 
+// The screen walker on a short or a long multiplication form.
+inline void walkMulScreen(ui::Form& f, ScriptedPlatform& p, const ScreenWalk& w, const QStringList& moves) {
+    if (auto* s = dynamic_cast<ShortForm*>(&f)) walkScreen(*s, p, w, moves);
+    else walkScreen(dynamic_cast<LongForm&>(f), p, w, moves);
+}
+
 // Whether the form's question has had its last right entry.
 inline bool questionFinished(ui::Form& f) {
     if (auto* s = dynamic_cast<ShortForm*>(&f)) return s->machine().finished();
     return dynamic_cast<LongForm&>(f).machine().finished();
-}
-
-// The answer boxes of a form in the order of their steps.
-inline QStringList answerBoxesOf(const QString& form) {
-    if (form == u"times") return {"Text11", "Text15", "Text12", "Text16", "Text13", "Text14"};
-    if (form == u"times2") return {"Text11", "Text15", "Text12", "Text13"};
-    if (form == u"t22")
-        return {"Text11", "Text15", "Text12", "Text13", "text10", "text4", "Text16", "text1",
-                "Text14", "text20", "text19", "Text24", "text18", "Text25", "Text21"};
-    return {"Text11", "Text15", "Text12", "Text30", "Text13", "Text28", "text10", "text4", "Text16", "text1", "Text31",
-            "Text14", "Text29", "text20", "text19", "Text24", "text18", "Text25", "Text21", "Text23", "Text22"};
 }
 
 // The operand digits magenta while the box's row is worked: the multiplicand

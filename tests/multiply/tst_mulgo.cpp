@@ -1,37 +1,9 @@
+#include "goplay.h"
+#include "midquestion.h"
 #include "multest.h"
-#include "screenshot.h"
 
 using namespace quillory;
 using namespace quillory::ui;
-
-namespace {
-
-// Each form's quickest question and its right entries.
-struct Quick {
-    const char* form;
-    int multiplicand, multiplier;
-    QStringList moves;
-};
-const Quick quick[] = {
-    {"times2", 20, 4, {"Text11=0", "Text12=8"}},
-    {"times", 123, 1, {"Text11=3", "Text12=2", "Text13=1"}},
-    {"t22", 41, 31,
-     {"Text11=1", "Text12=4", "text10=0", "text4=3", "text1=2", "Text14=1", "text20=1", "text19=7", "text18=2", "Text21=1"}},
-    {"t32", 111, 11,
-     {"Text11=1", "Text12=1", "Text13=1", "text10=0", "text4=1", "text1=1", "Text14=1", "text20=1", "text19=2",
-      "text18=2", "Text21=1"}},
-};
-const Quick& quickFor(const QString& form) {
-    for (const Quick& q : quick)
-        if (form == QLatin1String(q.form)) return q;
-    return quick[0];
-}
-
-void answer(Form& f, const Quick& q) {
-    for (const QString& move : q.moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
-}
-
-}  // namespace
 
 // Each multiplication form as the pupil meets it: Next and the screen
 // mid-question (the end of a go and Exit mid-go are tests/frames/tst_endofgo).
@@ -46,17 +18,18 @@ private Q_SLOTS:
 
 void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion_data() {
     QTest::addColumn<QString>("name");
-    for (const Quick& q : quick) QTest::newRow(q.form) << q.form;
+    for (const char* form : {"times2", "times", "t22", "t32"}) QTest::newRow(form) << form;
 }
 
 void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
     QFETCH(QString, name);
-    const Quick& q = quickFor(name);
+    const test::Player& player = test::playerFor(name);
     Form& f = *FormRuntime::get().form(name);
     f.Show();
+    test::queue(platform(), player.draws);
     test::click(f.c("Command11"));
-    test::ask(f, MulQuestion::of(q.multiplicand, q.multiplier));
-    answer(f, q);
+    for (const QString& move : player.moves)
+        test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1).section(u' ', 0, 0));
     Control& next = f.c("Command10");
     QVERIFY(next.visible() && next.hasFocus());
     f.c("Timer1").fireTimer();  // the clock runs on while Next waits
@@ -72,43 +45,24 @@ void TestMulGo::nextTakesTheFocusAndEnterAsksTheNextQuestion() {
 
 void TestMulGo::midQuestionScreens_data() {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("multiplicand");
-    QTest::addColumn<int>("multiplier");
-    QTest::addColumn<QStringList>("moves");  // the entries before the picture
-    QTest::addColumn<QString>("open");       // the box to fill then
-    QTest::addColumn<QString>("carry");      // a carry box shown over its digit box
-    QTest::newRow("times2") << "times2" << 76 << 8 << QStringList{"Text11=8", "Text15=4"} << "Text12" << "Text15";
-    QTest::newRow("times") << "times" << 487 << 6 << QStringList{"Text11=2", "Text15=4", "Text12=2"} << "Text16"
-                           << "Text15";
-    QTest::newRow("t22") << "t22" << 68 << 47
-        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text13=4", "text10=0", "text4=2", "Text16=3"} << "text1"
-        << "Text15";
-    QTest::newRow("t32") << "t32" << 347 << 68
-        << QStringList{"Text11=6", "Text15=5", "Text12=7", "Text30=3", "Text13=7", "Text28=2", "text10=0", "text4=2",
-                       "Text16=4", "text1=8", "Text31=2", "Text14=0", "Text29=2", "text20=6", "text19=9"}
-        << "text18" << "Text31";
+    QTest::addColumn<QString>("carry");  // a carry box shown over its digit box
+    QTest::newRow("times2") << "times2" << "Text15";
+    QTest::newRow("times") << "times" << "Text15";
+    QTest::newRow("t22") << "t22" << "Text15";
+    QTest::newRow("t32") << "t32" << "Text31";
 }
 
-// Each form rendered mid-question, the yellow box to fill where the design
-// puts it. With QUILLORY_SCREENS set to a folder, the images are saved there.
+// Each form rendered mid-question, the yellow box to fill where the design puts it.
 void TestMulGo::midQuestionScreens() {
     QFETCH(QString, name);
-    QFETCH(int, multiplicand);
-    QFETCH(int, multiplier);
-    QFETCH(QStringList, moves);
-    QFETCH(QString, open);
     QFETCH(QString, carry);
-    Form& f = *FormRuntime::get().form(name);
-    f.Show();
-    test::click(f.c("Command11"));
-    test::ask(f, MulQuestion::of(multiplicand, multiplier));
-    for (int tick = 0; tick < 23; ++tick) f.c("Timer1").fireTimer();
-    for (const QString& move : moves) test::enter(f.c(move.section(u'=', 0, 0)), move.section(u'=', 1));
+    const test::MidQuestion& m = test::midQuestion(name);
+    Form& f = test::playMidQuestion(platform(), m);
     // A carry lies over the digit box it sits in, not under it.
     Control& c = f.c(carry);
     QWidget* atCarry = f.window()->childAt(c.widget()->geometry().center());
     QVERIFY(atCarry == c.widget() || c.widget()->isAncestorOf(atCarry));
-    test::checkOpenBoxAndSave(f, f.c(open), name);
+    test::checkOpenBox(f, f.c(m.open), QColor(Qt::yellow), 4);
 }
 
 QTEST_MAIN(TestMulGo)

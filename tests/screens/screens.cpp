@@ -9,6 +9,7 @@
 #include "fourplay.h"
 #include "levelplay.h"
 #include "menus.h"
+#include "midquestion.h"
 #include "record/besttimes.h"
 #include "record/module1.h"
 #include "searchplay.h"
@@ -34,10 +35,14 @@ private Q_SLOTS:
     void titleAndMainMenu();
     void topicMenus();
     void drills();
+    void stepScreens_data();
+    void stepScreens();
     void fourInARow();
     void twoPlayerFourInARow();
     void snap();
     void tournament();
+    void dartBoards_data();
+    void dartBoards();
     void factorRace();
     void perfectionSquare();
     void sumSearch();
@@ -86,6 +91,17 @@ void Screenshots::drills() {
     }
 }
 
+void Screenshots::stepScreens_data() {
+    QTest::addColumn<QString>("form");
+    for (const MidQuestion& m : midQuestions()) QTest::newRow(m.form) << QString::fromUtf8(m.form);
+}
+
+// Each screen worked box by box, half way through a question.
+void Screenshots::stepScreens() {
+    QFETCH(QString, form);
+    save(playMidQuestion(platform(), midQuestion(form)), form);
+}
+
 // Three counters each, the pupil's next two numbers picked.
 void Screenshots::fourInARow() {
     fourinarow& f = startAgainstComputer(platform());
@@ -125,6 +141,26 @@ void Screenshots::tournament() {
     throwDart(p, f, 1, treble11, 3, dartplay::tournamentScatter);
     typeInto(f.c("newtarget"), QStringLiteral("28"));
     save(f, QStringLiteral("darts"));
+}
+
+void Screenshots::dartBoards_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("dart") << QByteArray("Command8") << QByteArray("dart");
+    QTest::newRow("doubledarts") << QByteArray("Command9") << QByteArray("doubledarts");
+    QTest::newRow("quaddarts") << QByteArray("Command11") << QByteArray("quaddarts");
+}
+
+// Each match board mid-match: a dart in the treble 20 and its sum typed.
+void Screenshots::dartBoards() {
+    QFETCH(QByteArray, button);
+    QFETCH(QByteArray, name);
+    Form& f = openDartMatch(button.constData(), name.constData());
+    startMatch(platform(), f);
+    throwDart(platform(), f, 0, treble20, 2);
+    const int scored = f.c("text3").caption().toInt() * (f.c("text4").caption() == u"Treble" ? 3 : 1);
+    typeInto(f.c("newtargetcom"), QString::number(301 - scored));
+    save(f, QString::fromLatin1(name));
 }
 
 // 24's factors found, 18's under way with a wrong one among them.

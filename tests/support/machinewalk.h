@@ -20,7 +20,9 @@
 //   prompt text     the prompt line.
 //   own             any other move goes to MachineWalk::own, which says whether it knew it.
 // After every key finished() is true exactly when this key finished the
-// question or it was finished before, and a finished question shows no box to fill.
+// question or it was finished before, and a finished question shows no box to
+// fill. A typed key changes nothing: the view, and the entries where the
+// machine lends them (entries()), are as they were before it.
 
 #include "common/stepview.h"
 #include "keyresult.h"
@@ -60,6 +62,14 @@ inline BoxId boxNamed(const MachineWalk& w, const QString& name, QByteArray& sto
     }
     storage = name.toUtf8();
     return {storage.constData()};
+}
+
+// Whether a typed key left the machine as it was: its view, and its entries where it lends them.
+template <class Machine>
+bool unchanged(const Machine& before, const Machine& after) {
+    if constexpr (requires { before.entries(); })
+        if (!(before.entries() == after.entries())) return false;
+    return before.view() == after.view();
 }
 
 }  // namespace walkdetail
@@ -113,10 +123,14 @@ void walkMachine(Machine& m, const MachineWalk& w, const QStringList& moves) {
             const bool cleared = expected == u"cleared" && !w.onlyEnter;
             QVERIFY2(r == (cleared ? KeyResult::Cleared : KeyResult::Typed),
                      qPrintable(move + " without Enter gave " + resultName(r)));
+            if (r == KeyResult::Typed)
+                QVERIFY2(walkdetail::unchanged(m, other), qPrintable(move + " without Enter changed the machine"));
         }
         const bool wasFinished = m.finished();
+        const Machine before = m;
         const KeyResult r = m.key(box, text, enter);
         QVERIFY2(expected == QLatin1String(resultName(r)), qPrintable(move + " gave " + resultName(r)));
+        if (r == KeyResult::Typed) QVERIFY2(walkdetail::unchanged(before, m), qPrintable(move + " changed the machine"));
         QVERIFY2(m.finished() == (wasFinished || r == KeyResult::Finished), qPrintable(move));
         if (m.finished()) {
             const auto after = m.view();

@@ -65,20 +65,4 @@ inline void tick(ui::Form& f, int times) {
     for (int i = 0; i < times; ++i) f.c("Timer1").fireTimer();
 }
 
-// Clicks Start and answers ten questions right, the clock ticking `seconds`
-// in all; the end-of-go box must already be scripted.
-inline void playGo(ui::Form& f, int seconds, bool clickStart = true) {
-    if (clickStart) click(f.c("Command11"));
-    for (int q = 0; q < 10; ++q) {
-        tick(f, seconds / 10 + (q < seconds % 10 ? 1 : 0));
-        enter(f, solve(f));
-    }
-}
-
-inline QString completed(int seconds, bool beaten) {
-    return QStringLiteral("You completed 10 questions in ") + QString::number(seconds) + QStringLiteral(" seconds.") +
-           (beaten ? QStringLiteral(" You have beaten your best time!!! ") : QString()) +
-           QStringLiteral("Do you want another go ?");
-}
-
 }  // namespace quillory::test

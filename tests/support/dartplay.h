@@ -14,6 +14,28 @@
 
 namespace quillory::test {
 
+// The prompts of a match's start.
+inline const QString namePrompt1 = QStringLiteral("Player 1 please enter your name (maximum 8 letters).");
+inline const QString namePrompt2 = QStringLiteral("Player 2 please enter your name (maximum 8 letters).");
+inline const QString gamesPrompt = QStringLiteral("What number of games will be needed to win ?.");
+
+// Opens a darts screen from its button on the two-player menu.
+inline ui::Form& openDartMatch(const char* button, const char* name) {
+    ui::FormRuntime::get().form(QStringLiteral("pairmenu"))->Show();
+    click(ui::FormRuntime::get().form(QStringLiteral("pairmenu"))->c(button));
+    ui::Form* f = ui::FormRuntime::get().form(QString::fromLatin1(name));
+    if (!f || !f->loaded() || ui::FormRuntime::get().activeForm() != f) qFatal("%s did not open %s", button, name);
+    return *f;
+}
+
+// Starts a match with two names and the games to win.
+inline void startMatch(ScriptedPlatform& p, ui::Form& f, const QString& games = QStringLiteral("1")) {
+    p.type(QStringLiteral("Ann"), namePrompt1);
+    p.type(QStringLiteral("Ben"), namePrompt2);
+    p.type(games, gamesPrompt);
+    click(f.c("Command1"));
+}
+
 // The marker's top-left corner for a point `dx`, `dy` from the hit origin.
 inline QPointF corner(double dx, double dy) { return {dartplay::originX + dx, dartplay::originY + dy}; }
 
