@@ -46,11 +46,13 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
 }
 
 const QIcon& programIcon() {
-    // Drawn at the sizes window managers ask for, so that no image plugin is needed.
+    // Drawn at the sizes window managers show, so that no image plugin is
+    // needed. Every window uploads each size to the display (a 256 px one
+    // alone is 256 KB on X), so none is larger than a menu or a task bar shows.
     static const QIcon* icon = [] {  // kept to the very end of the run
         auto* made = new QIcon;
         QSvgRenderer& drawing = svgPicture(QStringLiteral(":/quillory.svg"));
-        for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        for (const int side : programIconSizes) {
             QPixmap pixmap(side, side);
             pixmap.fill(Qt::transparent);
             QPainter painter(&pixmap);
@@ -77,7 +79,6 @@ QPointF lineEnd(int xTwips, int yTwips, int width) {
 FormWindow::FormWindow(Form& form, const FormDesign& design)
     : QWidget(nullptr), form_(form), picture_(design.picture, QSize(px(design.pictureWidth), px(design.pictureHeight))) {
     setWindowTitle(design.caption);
-    setWindowIcon(programIcon());
     setFixedSize(px(design.clientWidth), px(design.clientHeight));
     move(px(design.left), px(design.top));
     QPalette pal = palette();

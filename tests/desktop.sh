@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The trainer on a real X server (Xvfb): every window it opens, the title
+# screen and a message box, carries the program's icon at sizes up to 64 px
+# only, and a server that refuses authorization is named as the cause in the
+# one line. Another user's desktop is stood in for by a server that wants a
+# cookie the trainer is not given.
+# Usage: bash tests/desktop.sh build/quillory
+set -u
+program=$(realpath "$1")
+work=$(mktemp -d)
+servers=()
+started=()
+finish() {
+    local pid
+    for pid in "${started[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# server <name> [Xvfb options...]: starts a server on a free display and sets
+# the variable named to its display.
+server() {
+    local name=$1 fifo=$work/$1.display
+    shift
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$fifo" >/dev/null 2>&1 &
+    servers+=($!)
+    local number
+    read -r -t 20 number <"$fifo" || { echo "FAIL Xvfb did not start"; exit 1; }
+    printf -v "$name" ':%s' "$number"
+}
+server open
+: >"$work/empty"
+xauth -q -f "$work/cookies" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+server guarded -auth "$work/cookies"
+
+failures=0
+fail() {
+    echo "FAIL $1"
+    failures=$((failures + 1))
+}
+
+# The program's windows on the open server: its title screen or a box, by their class.
+windows() {
+    DISPLAY=$open xwininfo -root -children 2>/dev/null | awk '/\("quillory" "quillory"\)/ { print $1 }'
+}
+# check_icons <case> <folder>: starts the trainer on the open server with the
+# folder, waits for its window and checks the icon every window carries.
+check_icons() {
+    local name=$1 folder=$2 tries shown="" window sizes before=$failures
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$open" XAUTHORITY="$work/empty" \
+        "$program" "$folder" >"$work/said" 2>&1 </dev/null &
+    local pid=$!
+    started+=("$pid")
+    # The window comes when the trainer has started: up to 20 s on a loaded machine.
+    for ((tries = 0; tries < 200; tries++)); do
+        shown=$(windows)
+        [ -n "$shown" ] && break
+        sleep 0.1
+    done
+    [ -n "$shown" ] || { fail "$name: no window came"; cat "$work/said"; }
+    for window in $shown; do
+        sizes=$(DISPLAY=$open xprop -id "$window" -notype _NET_WM_ICON |
+            sed -n 's/.*Icon (\([0-9]*\) x \([0-9]*\)).*/\1x\2/p' | tr '\n' ' ')
+        [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 " ] ||
+            fail "$name: window $window carries the icon at sizes '$sizes', not 16 to 64 px"
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    [ $failures -gt "$before" ] || echo "ok   $name"
+}
+
+check_icons "the title screen carries the icon up to 64 px" "$work/pupils"
+[ -d "$work/pupils" ] || fail "the pupil folder was not made"
+: >"$work/a file"
+check_icons "the box refusing a file named as the folder carries it too" "$work/a file"
+wanted="quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
+[ "$(cat "$work/said")" = "$wanted" ] || fail "the refusal was not the one line: $(cat "$work/said")"
+
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$guarded" XAUTHORITY="$work/empty" \
+    "$program" "$work/guarded" >"$work/said" 2>&1 </dev/null
+code=$?
+user=$(id -un)
+wanted="quillory needs a graphical desktop: the X display $guarded refused authorization to $user (started through su or sudo?): start quillory as the desktop's own user, or let $user in with \`xhost +si:localuser:$user\` from the desktop."
+if [ $code -ne 1 ] || [ "$(cat "$work/said")" != "$wanted" ] || [ -e "$work/guarded" ]; then
+    fail "a server refusing authorization: code $code, no folder wanted, and one line wanted:
+$wanted
+got:
+$(cat "$work/said")"
+else
+    echo "ok   a server refusing authorization is named as the cause"
+fi
+
+[ "$failures" -eq 0 ]
