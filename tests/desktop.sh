@@ -30,6 +30,7 @@ server() {
     read -r -t 20 number <"$fifo" || { echo "FAIL Xvfb did not start"; exit 1; }
     printf -v "$name" ':%s' "$number"
 }
+open="" guarded=""
 server open
 : >"$work/empty"
 xauth -q -f "$work/cookies" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
