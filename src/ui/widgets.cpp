@@ -1,10 +1,12 @@
 #include "ui/widgets.h"
 
 #include "ui/backdrop.h"
+#include "ui/preparedpicture.h"
 #include "ui/runtime.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,19 +48,22 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont) {
 }
 
 const QIcon& programIcon() {
-    // Drawn at the sizes window managers show, so that no image plugin is
-    // needed. Every window uploads each size to the display (a 256 px one
-    // alone is 256 KB on X), so none is larger than a menu or a task bar shows.
+    // Drawn by the build (prepare_picture --icon): at start-up the pixels are
+    // only taken, in well under a millisecond, where drawing them took two.
+    // Every window sends each size to the display, so none is larger than a
+    // menu or a task bar shows.
     static const QIcon* icon = [] {  // kept to the very end of the run
         auto* made = new QIcon;
-        QSvgRenderer& drawing = svgPicture(QStringLiteral(":/quillory.svg"));
+        QFile pixels(QStringLiteral(":/quillory.icon"));
+        if (!pixels.open(QIODevice::ReadOnly)) return made;
+        const uchar* at = pixels.map(0, pixels.size());
+        qint64 left = pixels.size();
         for (const int side : programIconSizes) {
-            QPixmap pixmap(side, side);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            drawing.render(&painter);
-            painter.end();
-            made->addPixmap(pixmap);
+            const qint64 bytes = qint64(side) * side * 4;
+            if (!at || left < bytes) break;
+            made->addPixmap(QPixmap::fromImage(QImage(at, side, side, QImage::Format_ARGB32_Premultiplied)));
+            at += bytes;
+            left -= bytes;
         }
         return made;
     }();

@@ -23,7 +23,6 @@ QFont toQFont(const FontStyle& wanted, const FontStyle& formFont);
 // The program's own icon (its drawing :/quillory.svg, the one the applications
 // menu shows), set on the application so that every window carries it.
 const QIcon& programIcon();
-inline constexpr int programIconSizes[] = {16, 24, 32, 48, 64};
 
 // The window of a loaded form: its background colour, picture and drawing,
 // with the controls as children above them.
