@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The trainer on a real X server (Xvfb): every window it opens, the title
 # screen and a message box, carries the program's icon at sizes up to 64 px
-# only, and a server that refuses authorization is named as the cause in the
-# one line. Another user's desktop is stood in for by a server that wants a
+# only, a start in a login that gives no runtime folder says nothing, and a
+# server that refuses authorization is named as the cause in the one line. Another user's desktop is stood in for by a server that wants a
 # cookie the trainer is not given.
 # Usage: bash tests/desktop.sh build/quillory
 set -u
@@ -50,8 +50,8 @@ windows() {
 # folder, waits for its window and checks the icon every window carries.
 check_icons() {
     local name=$1 folder=$2 tries shown="" window sizes before=$failures
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$open" XAUTHORITY="$work/empty" \
-        "$program" "$folder" >"$work/said" 2>&1 </dev/null &
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR DISPLAY="$open" XAUTHORITY="$work/empty" \
+        TMPDIR="$work" "$program" "$folder" >"$work/said" 2>&1 </dev/null &
     local pid=$!
     started+=("$pid")
     # The window comes when the trainer has started: up to 20 s on a loaded machine.
@@ -74,6 +74,8 @@ check_icons() {
 
 check_icons "the title screen carries the icon up to 64 px" "$work/pupils"
 [ -d "$work/pupils" ] || fail "the pupil folder was not made"
+# Regression: with no XDG_RUNTIME_DIR Qt warned of it on every start.
+[ ! -s "$work/said" ] || fail "the title screen's start said: $(cat "$work/said")"
 : >"$work/a file"
 check_icons "the box refusing a file named as the folder carries it too" "$work/a file"
 wanted="quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
