@@ -221,7 +221,6 @@ std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
     // Shown as they came, but nothing about a platform that did not start.
     QList<QByteArray> between;
     const int skip = pastFailedPlatforms(saidInOrder(h, written, &between));
-    QStringList said;
     int index = 0;  // in what was said
     auto showStream = [&](const QByteArray& part) {
         for (const QByteArray& line : part.split('\n')) {
@@ -232,9 +231,9 @@ std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
     for (std::size_t i = 0; i < h.messages.size(); ++i) {
         showStream(between[static_cast<qsizetype>(i)]);
         const HeldMessage& m = h.messages[i];
+        auto kept = [](const QByteArray& text) { return text.isNull() ? nullptr : text.constData(); };
         if (index++ >= skip)
-            shownBy(m.type, QMessageLogContext(m.file.constData(), m.line, m.function.constData(), m.category.constData()),
-                    m.text);
+            shownBy(m.type, QMessageLogContext(kept(m.file), m.line, kept(m.function), kept(m.category)), m.text);
     }
     showStream(between.back());
     std::fflush(stderr);
