@@ -69,6 +69,11 @@ check_icons() {
     done
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    # Gone from the server before the next start is looked for.
+    for ((tries = 0; tries < 50; tries++)); do
+        [ -z "$(windows)" ] && break
+        sleep 0.1
+    done
     [ $failures -gt "$before" ] || echo "ok   $name"
 }
 
