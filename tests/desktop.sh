@@ -2,7 +2,8 @@
 # The trainer on a real X server (Xvfb): every window it opens, the title
 # screen and a message box, carries the program's icon at sizes up to 64 px
 # only, a start in a login that gives no runtime folder says nothing, and a
-# server that refuses authorization is named as the cause in the one line. Another user's desktop is stood in for by a server that wants a
+# server that refuses authorization is named as the cause in the one line,
+# and not at all when another platform then starts. Another user's desktop is stood in for by a server that wants a
 # cookie the trainer is not given.
 # Usage: bash tests/desktop.sh build/quillory
 set -u
@@ -98,6 +99,24 @@ got:
 $(cat "$work/said")"
 else
     echo "ok   a server refusing authorization is named as the cause"
+fi
+
+# X refused, then the offscreen platform started: nothing is said of X.
+env -u WAYLAND_DISPLAY DISPLAY="$guarded" XAUTHORITY="$work/empty" "QT_QPA_PLATFORM=xcb;offscreen" \
+    "$program" "$work/fallback" >"$work/said" 2>&1 </dev/null &
+pid=$!
+started+=("$pid")
+# The folder is made once a platform has started.
+for ((tries = 0; tries < 200; tries++)); do
+    [ -d "$work/fallback" ] && break
+    sleep 0.1
+done
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+if [ ! -d "$work/fallback" ] || [ -s "$work/said" ]; then
+    fail "after X refused and another platform started: the folder not made, or said: $(cat "$work/said")"
+else
+    echo "ok   nothing is said of a refusing X server once another platform started"
 fi
 
 [ "$failures" -eq 0 ]

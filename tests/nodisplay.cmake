@@ -40,16 +40,6 @@ foreach(case IN LISTS cases)
     endif()
 endforeach()
 
-# A display reached after one that was not: nothing is said of the one not
-# used. The program is ended by the timeout once it has started.
-execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY DISPLAY=${X} "QT_QPA_PLATFORM=xcb;offscreen"
-            ${PROGRAM} ${folder}
-    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 3)
-if(NOT "${out}${err}" STREQUAL "" OR NOT IS_DIRECTORY ${folder})
-    message(SEND_ERROR "after the X display failed and another started: the folder not made, or said:\n${out}${err}")
-endif()
-
 # The command line, read before any display is sought.
 set(lines
     "--help|0|^Usage: quillory \\[folder\\]\n"
