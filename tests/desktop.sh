@@ -55,8 +55,9 @@ check_icons() {
         TMPDIR="$work" "$program" "$folder" >"$work/said" 2>&1 </dev/null &
     local pid=$!
     started+=("$pid")
-    # The window comes when the trainer has started: up to 20 s on a loaded machine.
-    for ((tries = 0; tries < 200; tries++)); do
+    # The window comes when the trainer has started: up to a minute for a first
+    # start of a sanitizer build, read from disk on a loaded machine.
+    for ((tries = 0; tries < 600; tries++)); do
         shown=$(windows)
         [ -n "$shown" ] && break
         sleep 0.1
@@ -107,7 +108,7 @@ env -u WAYLAND_DISPLAY DISPLAY="$guarded" XAUTHORITY="$work/empty" "QT_QPA_PLATF
 pid=$!
 started+=("$pid")
 # The folder is made once a platform has started.
-for ((tries = 0; tries < 200; tries++)); do
+for ((tries = 0; tries < 600; tries++)); do
     [ -d "$work/fallback" ] && break
     sleep 0.1
 done
