@@ -28,7 +28,7 @@ server() {
     Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$fifo" >/dev/null 2>&1 &
     servers+=($!)
     local number
-    read -r -t 20 number <"$fifo" || { echo "FAIL Xvfb did not start"; exit 1; }
+    read -r -t 60 number <"$fifo" || { echo "FAIL Xvfb did not start"; exit 1; }
     printf -v "$name" ':%s' "$number"
 }
 open="" guarded=""
