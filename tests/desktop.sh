@@ -3,10 +3,14 @@
 # screen and a message box, carries the program's icon at sizes up to 64 px
 # only, a start in a login that gives no runtime folder says nothing, and a
 # server that refuses authorization is named as the cause in the one line,
-# and not at all when another platform then starts. Another user's desktop is stood in for by a server that wants a
-# cookie the trainer is not given.
+# and not at all when another platform then starts. Another user's desktop
+# is stood in for by a server that wants a cookie the trainer is not given.
 # Usage: bash tests/desktop.sh build/quillory
 set -u
+# A missing tool fails the test: it never passes without having looked.
+for tool in Xvfb xauth xwininfo xprop; do
+    command -v "$tool" >/dev/null || { echo "FAIL $tool is not installed (xvfb, xauth, x11-utils)"; exit 1; }
+done
 program=$(realpath "$1")
 work=$(mktemp -d)
 servers=()
@@ -34,7 +38,8 @@ server() {
 open="" guarded=""
 server open
 : >"$work/empty"
-xauth -q -f "$work/cookies" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+xauth -q -f "$work/cookies" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" ||
+    { echo "FAIL xauth could not write the guarded server's cookie"; exit 1; }
 server guarded -auth "$work/cookies"
 
 failures=0
@@ -43,9 +48,20 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The program's windows on the open server: its title screen or a box, by their class.
+# windows <pid>: the windows that process shows on the open server, its title
+# screen or a box. Only a window already mapped counts: the server takes the
+# requests in order, so every property set before the window was shown, its
+# icon with them, is there by then; and only that process's own, so a window
+# of the start before, not yet taken down by a busy server, is never taken for
+# one of this start.
 windows() {
-    DISPLAY=$open xwininfo -root -children 2>/dev/null | awk '/\("quillory" "quillory"\)/ { print $1 }'
+    local window
+    for window in $(DISPLAY=$open xwininfo -root -children 2>/dev/null |
+        awk '/\("quillory" "quillory"\)/ { print $1 }'); do
+        DISPLAY=$open xprop -id "$window" -notype _NET_WM_PID 2>/dev/null | grep -qx "_NET_WM_PID = $1" &&
+            DISPLAY=$open xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+            echo "$window"
+    done
 }
 # check_icons <case> <folder>: starts the trainer on the open server with the
 # folder, waits for its window and checks the icon every window carries.
@@ -56,10 +72,12 @@ check_icons() {
     local pid=$!
     started+=("$pid")
     # The window comes when the trainer has started: up to a minute for a first
-    # start of a sanitizer build, read from disk on a loaded machine.
+    # start of a sanitizer build, read from disk on a loaded machine; no
+    # longer than the trainer runs.
     for ((tries = 0; tries < 600; tries++)); do
-        shown=$(windows)
+        shown=$(windows "$pid")
         [ -n "$shown" ] && break
+        kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
     [ -n "$shown" ] || { fail "$name: no window came"; cat "$work/said"; }
@@ -71,11 +89,6 @@ check_icons() {
     done
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    # Gone from the server before the next start is looked for.
-    for ((tries = 0; tries < 50; tries++)); do
-        [ -z "$(windows)" ] && break
-        sleep 0.1
-    done
     [ $failures -gt "$before" ] || echo "ok   $name"
 }
 
@@ -88,7 +101,8 @@ check_icons "the box refusing a file named as the folder carries it too" "$work/
 wanted="quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
 [ "$(cat "$work/said")" = "$wanted" ] || fail "the refusal was not the one line: $(cat "$work/said")"
 
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$guarded" XAUTHORITY="$work/empty" \
+# Bounded, should the server let it in after all.
+timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$guarded" XAUTHORITY="$work/empty" \
     "$program" "$work/guarded" >"$work/said" 2>&1 </dev/null
 code=$?
 user=$(id -un)
@@ -110,6 +124,7 @@ started+=("$pid")
 # The folder is made once a platform has started.
 for ((tries = 0; tries < 600; tries++)); do
     [ -d "$work/fallback" ] && break
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
 done
 kill "$pid" 2>/dev/null
