@@ -31,10 +31,19 @@ fake id '[ "$1" = -u ] && echo "$FAKE_UID"; exit 0'
 fake locale '[ "$FAKE_LOCALE" = missing ] || echo de_DE.utf8; echo C.utf8
 if [ "$FAKE_LOCALE" = all ]; then seq -f "xx_XX%g.utf8" 100000; fi'
 fake locale-gen 'exit 1'
+# The stand-in trainer notes each word it was given, in brackets, so words run
+# together or split apart show.
+cat >"$work/trainer" <<'EOF'
+#!/bin/sh
+printf quillory >>"$FAKE_LOG"
+for word in "$@"; do printf ' [%s]' "$word" >>"$FAKE_LOG"; done
+echo >>"$FAKE_LOG"
+pwd >>"$FAKE_LOG"
+EOF
+chmod +x "$work/trainer"
 fake cmake 'case " $* " in *" --build "*)
     mkdir -p "$2"
-    printf "#!/bin/sh\necho \"quillory \$*\" >>\"\$FAKE_LOG\"\npwd >>\"\$FAKE_LOG\"\n" >"$2/quillory"
-    chmod +x "$2/quillory" ;;
+    cp "$(dirname "$0")/../trainer" "$2/quillory" ;;
 esac
 case " $* " in *" -n "*) [ "$FAKE_WORK" = none ] && echo "ninja: no work to do." ;; esac
 exit 0'
@@ -105,6 +114,17 @@ check "an install with no sudo stops before the build" 1 \
 check "an install that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- test
+# The tests' own X server and the tools that read its windows and make its
+# cookies are installed for the tests, and only for them.
+for package in xvfb x11-utils xauth; do
+    grep -q "^apt-get install .* $package\( \|\$\)" "$work/log" ||
+        { echo "FAIL test did not install $package"; cat "$work/log"; failures=$((failures + 1)); }
+done
+check "an install for run that leaves the packages missing stops before the build" 1 \
+    '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
+    no FAKE_PACKAGES=missing -- run
+grep -E "^apt-get install .* (xvfb|x11-utils|xauth|locales)( |\$)" "$work/log" &&
+    { echo "FAIL run installed what only the tests need"; failures=$((failures + 1)); }
 check "a locale that cannot be made stops before the build" 1 \
     '^quillory: could not make the de_DE.UTF-8 locale (see the messages above); enable it in /etc/locale.gen, run locale-gen, and run this again' \
     no FAKE_LOCALE=missing FAKE_UID=1000 FAKE_SUDO=1 -- test
@@ -121,13 +141,16 @@ run_hands() {
     local name=$1
     shift
     check "$name" 0 '^$' yes FAKE_WORK=none -- run "$@"
-    local wanted
-    wanted=$(printf 'quillory %s\n%s' "$*" "$work/here")
+    local wanted=quillory word
+    for word in "$@"; do wanted+=" [$word]"; done
+    wanted+=$'\n'$work/here
     [ "$(grep -A1 '^quillory' "$work/log")" = "$wanted" ] ||
         { echo "FAIL $name: the trainer was not started with '$*' in $work/here"; cat "$work/log"; failures=$((failures + 1)); }
 }
 run_hands "run --help is the trainer's help" --help
-run_hands "run with a relative folder" "class 4b"
+run_hands "run with a relative folder holding a blank" "class 4b"
 run_hands "run with a folder after --" -- -class
+run_hands "run with no word starts the trainer with none"
+run_hands "run hands on every word, each whole" "class 4b" --version "  "
 
 [ "$failures" -eq 0 ]
