@@ -56,8 +56,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland fonts-comic
 # read and print the same whatever the machine's locale: de_DE.UTF-8, made
 # only for them, so starting the trainer changes nothing in the machine's
 # locales; and an X server of their own, with the tools that read its
-# windows and make its cookies (tests/desktop.sh).
-[ "$what" = run ] || packages+=(locales xvfb x11-utils xauth)
+# windows, press its keys and make its cookies (tests/desktop.sh).
+[ "$what" = run ] || packages+=(locales xvfb x11-utils xauth xdotool)
 commalocale=de_DE.UTF-8
 
 sudo=()

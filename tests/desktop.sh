@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # The trainer on a real X server (Xvfb): every window it opens, the title
 # screen and a message box, carries the program's icon at sizes up to 64 px
-# only, a start in a login that gives no runtime folder says nothing, and a
-# server that refuses authorization is named as the cause in the one line,
+# only, a start in a login that gives no runtime folder says nothing, a file
+# named as the pupil folder is refused in one line and a box whose OK ends
+# the trainer with code 1, and a server that refuses authorization is named as the cause in the one line,
 # and not at all when another platform then starts. Another user's desktop
 # is stood in for by a server that wants a cookie the trainer is not given.
 # Usage: bash tests/desktop.sh build/quillory
 set -u
 # A missing tool fails the test: it never passes without having looked.
-for tool in Xvfb xauth xwininfo xprop; do
-    command -v "$tool" >/dev/null || { echo "FAIL $tool is not installed (xvfb, xauth, x11-utils)"; exit 1; }
+for tool in Xvfb xauth xwininfo xprop xdotool; do
+    command -v "$tool" >/dev/null || { echo "FAIL $tool is not installed (xvfb, xauth, x11-utils, xdotool)"; exit 1; }
 done
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -38,7 +39,7 @@ server() {
 open="" guarded=""
 server open
 : >"$work/empty"
-xauth -q -f "$work/cookies" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" ||
+xauth -q -f "$work/cookies" add ":0" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null ||
     { echo "FAIL xauth could not write the guarded server's cookie"; exit 1; }
 server guarded -auth "$work/cookies"
 
@@ -63,10 +64,13 @@ windows() {
             echo "$window"
     done
 }
-# check_icons <case> <folder>: starts the trainer on the open server with the
-# folder, waits for its window and checks the icon every window carries.
+# check_icons <case> <folder> [answer]: starts the trainer on the open server
+# with the folder, waits for its window and checks the icon every window
+# carries; then ends the trainer, or with `answer` presses Enter in its window
+# (a box's OK) as a user would and sets `ended` to the code the trainer ends with.
+ended=""
 check_icons() {
-    local name=$1 folder=$2 tries shown="" window sizes before=$failures
+    local name=$1 folder=$2 answer=${3:-} tries shown="" window sizes before=$failures
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR DISPLAY="$open" XAUTHORITY="$work/empty" \
         TMPDIR="$work" "$program" "$folder" >"$work/said" 2>&1 </dev/null &
     local pid=$!
@@ -87,8 +91,16 @@ check_icons() {
         [ "$sizes" = "16x16 24x24 32x32 48x48 64x64 " ] ||
             fail "$name: window $window carries the icon at sizes '$sizes', not 16 to 64 px"
     done
+    if [ -n "$answer" ] && [ -n "$shown" ]; then
+        DISPLAY=$open xdotool windowfocus "${shown%%$'\n'*}" key Return
+        for ((tries = 0; tries < 600; tries++)); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+    fi
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    ended=$?
     [ $failures -gt "$before" ] || echo "ok   $name"
 }
 
@@ -97,7 +109,8 @@ check_icons "the title screen carries the icon up to 64 px" "$work/pupils"
 # Regression: with no XDG_RUNTIME_DIR Qt warned of it on every start.
 [ ! -s "$work/said" ] || fail "the title screen's start said: $(cat "$work/said")"
 : >"$work/a file"
-check_icons "the box refusing a file named as the folder carries it too" "$work/a file"
+check_icons "the box refusing a file named as the folder carries it too" "$work/a file" answer
+[ "$ended" = 1 ] || fail "the trainer refusing a file named as the folder ended with code $ended once its box was answered, not 1"
 wanted="quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
 [ "$(cat "$work/said")" = "$wanted" ] || fail "the refusal was not the one line: $(cat "$work/said")"
 

@@ -114,16 +114,16 @@ check "an install with no sudo stops before the build" 1 \
 check "an install that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- test
-# The tests' own X server and the tools that read its windows and make its
-# cookies are installed for the tests, and only for them.
-for package in xvfb x11-utils xauth; do
+# The tests' own X server and the tools that read its windows, press its keys
+# and make its cookies are installed for the tests, and only for them.
+for package in xvfb x11-utils xauth xdotool; do
     grep -q "^apt-get install .* $package\( \|\$\)" "$work/log" ||
         { echo "FAIL test did not install $package"; cat "$work/log"; failures=$((failures + 1)); }
 done
 check "an install for run that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- run
-grep -E "^apt-get install .* (xvfb|x11-utils|xauth|locales)( |\$)" "$work/log" &&
+grep -E "^apt-get install .* (xvfb|x11-utils|xauth|xdotool|locales)( |\$)" "$work/log" &&
     { echo "FAIL run installed what only the tests need"; failures=$((failures + 1)); }
 check "a locale that cannot be made stops before the build" 1 \
     '^quillory: could not make the de_DE.UTF-8 locale (see the messages above); enable it in /etc/locale.gen, run locale-gen, and run this again' \
