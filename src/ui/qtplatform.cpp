@@ -82,7 +82,9 @@ void holdErrorStream(Holding& h) {
     h.stream = std::tmpfile();
     if (!h.stream) return;  // nowhere to hold it: shown as it comes
     std::fflush(stderr);
-    // Not inherited by a program Qt may start meanwhile.
+    // Neither is inherited by a program Qt may start meanwhile; the error
+    // stream itself, on the file, is.
+    fcntl(fileno(h.stream), F_SETFD, FD_CLOEXEC);
     h.errorStream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     if (h.errorStream < 0 || dup2(fileno(h.stream), STDERR_FILENO) < 0) {
         if (h.errorStream >= 0) close(h.errorStream);
