@@ -186,7 +186,8 @@ test)
     ;;
 asan)
     # Leaks are checked too: the program and Qt's offscreen platform leave none
-    # unreachable today, so no suppressions are needed.
+    # unreachable today, so no suppressions are needed (on X, libdbus keeps one
+    # buffer, which tests/desktop.sh leaves out).
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
     runtests

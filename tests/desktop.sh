@@ -23,6 +23,10 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+# A sanitizer build's start that ends by itself is checked for leaks; on X,
+# Qt asks libdbus for the session bus, which keeps a buffer to the end.
+printf 'leak:libdbus-1.so\n' >"$work/leaks"
+export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
 
 # server <name> [Xvfb options...]: starts a server on a free display and sets
 # the variable named to its display.
