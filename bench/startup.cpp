@@ -8,8 +8,8 @@
 // bare window's.
 // Given another build's startup_bench, it starts that build's trainer in the
 // same rounds, so two builds are compared side by side on one machine. Then
-// it times the switch from the title screen to the main menu inside one
-// process.
+// it times, inside one process, the application's naming and icon as the
+// trainer starts, and the switch from the title screen to the main menu.
 //
 //   startup_bench [runs] [other build's startup_bench]
 
@@ -103,6 +103,7 @@ Start start(std::vector<std::string> command) {
 
 double timeSwitches(int argc, char** argv, int runs) {
     bench::TrainerApp trainer(argc, argv);
+    std::printf("application named and its icon drawn, once: %.2f ms\n", trainer.dressMs);
     registerForms();
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {

@@ -1,5 +1,5 @@
 # What the install does beyond copying, run when installing with the prefix
-# then given (STRIP, BINDIR and DATADIR come from the build's configure).
+# then given (BINDIR and DATADIR come from the build's configure).
 
 function(installed_path var dir name)
     if(IS_ABSOLUTE "${dir}")
@@ -9,22 +9,14 @@ function(installed_path var dir name)
     endif()
 endfunction()
 
-# The installed trainer carries no symbols, whether or not the install was
-# asked to strip: a small fraction of the size (1.4 MB rather than 36 MB today).
-installed_path(trainer "${BINDIR}" quillory)
-execute_process(COMMAND "${STRIP}" "$ENV{DESTDIR}${trainer}" RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "could not strip $ENV{DESTDIR}${trainer}")
-endif()
-
-# The menu starts the launcher by its installed path, so an install under any
+# The menu starts the trainer by its installed path, so an install under any
 # prefix starts from the menu whether or not its bin folder is on PATH.
-installed_path(launcher "${BINDIR}" quillory-start)
+installed_path(trainer "${BINDIR}" quillory)
 installed_path(entry "${DATADIR}" applications/quillory.desktop)
 # Exec takes a path with a blank or other reserved character in double quotes,
 # with the characters special inside them escaped, and every backslash escaped
 # once more as in any value of the entry.
-set(exec "${launcher}")
+set(exec "${trainer}")
 string(REPLACE "%" "%%" exec "${exec}")
 if(NOT exec MATCHES "^[-A-Za-z0-9_./+%,=@]+$")
     string(REPLACE "\\" "\\\\\\\\" exec "${exec}")
@@ -33,7 +25,7 @@ if(NOT exec MATCHES "^[-A-Za-z0-9_./+%,=@]+$")
     endforeach()
     set(exec "\"${exec}\"")
 endif()
-string(REPLACE "\\" "\\\\" tryexec "${launcher}")
+string(REPLACE "\\" "\\\\" tryexec "${trainer}")
 file(READ "$ENV{DESTDIR}${entry}" text)
 foreach(key Exec TryExec)
     string(TOLOWER ${key} value)

@@ -5,9 +5,10 @@
 # test and the soak there, stopping at the first report (asan).
 # Usage: bash scripts/quillory.sh run [folder] | test | asan
 #
-# The trainer saves and loads pupil files in its working folder: the folder
-# given after run, or else a quillory folder in the user's documents folder.
-# Either is made when missing (packaging/quillory-start).
+# run hands every word after it to the trainer, started from where the script
+# was: `run pupils` starts it in the pupil folder pupils, `run --help` shows
+# its own usage. With no folder named it uses a quillory folder in the user's
+# documents folder; either is made when missing.
 #
 # Every failure of the set-up ends the script at once with one line saying
 # what failed and what to do; nothing is configured or built after it.
@@ -20,7 +21,13 @@ usage="usage: bash scripts/quillory.sh run [folder] | test | asan"
 # one costs nothing.
 what=${1:-run}
 case "$what" in
-run | test | asan) ;;
+run) ;;
+test | asan)
+    if [ $# -gt 1 ]; then
+        echo "$usage" >&2
+        exit 2
+    fi
+    ;;
 -h | --help | help)
     echo "$usage"
     exit 0
@@ -48,8 +55,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland fonts-comic
 # The tests also need a locale with a decimal comma, to prove that numbers
 # read and print the same whatever the machine's locale: de_DE.UTF-8, made
 # only for them, so starting the trainer changes nothing in the machine's
-# locales.
-[ "$what" = run ] || packages+=(locales)
+# locales; and an X server of their own, with the tools that read its
+# windows, press its keys and make its cookies (tests/desktop.sh).
+[ "$what" = run ] || packages+=(locales xvfb x11-utils xauth xdotool)
 commalocale=de_DE.UTF-8
 
 sudo=()
@@ -57,12 +65,15 @@ if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
 # as_root <task> <what to do> <command...>: runs the command as root (through
 # sudo when not root); when it fails, says what could not be done and what to
 # do, and ends the script.
+needs_sudo() {
+    if [ ${#sudo[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
+        fail "cannot $1: sudo is not installed; run this script as root, or install sudo first."
+    fi
+}
 as_root() {
     local task=$1 remedy=$2
     shift 2
-    if [ ${#sudo[@]} -gt 0 ] && ! command -v sudo >/dev/null 2>&1; then
-        fail "cannot $task: sudo is not installed; run this script as root, or install sudo first."
-    fi
+    needs_sudo "$task"
     "${sudo[@]}" "$@" || fail "could not $task (see the messages above); $remedy"
 }
 
@@ -81,8 +92,19 @@ if [ ${#missing[@]} -gt 0 ]; then
     remedy="install them with \`${sudo[*]}${sudo[*]:+ }apt-get install ${missing[*]}\` and run this again."
     echo "quillory: installing ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    # A machine whose package lists are old or missing needs them read first.
-    if ! "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" 2>/dev/null; then
+    # A machine whose package lists are old or missing needs them read first:
+    # apt-get's failure (code 100) is then said again after the update. Any
+    # other failure is sudo's own (a mistyped password), said at once.
+    needs_sudo "$task"
+    code=0
+    exec 3>&1
+    said=$("${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" 2>&1 >&3) || code=$?
+    exec 3>&-
+    if [ "$code" -ne 0 ] && [ "$code" -ne 100 ]; then
+        echo "$said" >&2
+        fail "could not $task (see the messages above); $remedy"
+    fi
+    if [ "$code" -eq 100 ]; then
         as_root "$task" "$remedy" apt-get update
         as_root "$task" "$remedy" apt-get install -y --no-install-recommends "${missing[@]}"
     fi
@@ -130,12 +152,20 @@ else
     echo "quillory: configuring the build in $build/"
     "${configure[@]}" || fail "configuring $build/ failed (see the messages above)."
 fi
-# Running needs only the trainer; the tests need everything.
-if [ "$what" = run ]; then
-    [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (about a minute on a laptop, the first time only)"
-    cmake --build "$build" --target quillory || fail "building the trainer failed (see the messages above)."
-else
-    cmake --build "$build" || fail "building in $build/ failed (see the messages above)."
+# Running needs only the trainer; the tests need everything. A build with
+# nothing to do says nothing, so the program's own line is the only one.
+target=()
+[ "$what" = run ] && target=(--target quillory)
+uptodate() {
+    cmake --build "$build" "${target[@]}" -- -n 2>/dev/null | grep -x 'ninja: no work to do\.' >/dev/null
+}
+if ! uptodate; then
+    if [ "$what" = run ]; then
+        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (the first time only)"
+        cmake --build "$build" "${target[@]}" || fail "building the trainer failed (see the messages above)."
+    else
+        cmake --build "$build" || fail "building in $build/ failed (see the messages above)."
+    fi
 fi
 
 runtests() {
@@ -148,18 +178,16 @@ runtests() {
 
 case "$what" in
 run)
-    folder=()
-    if [ $# -ge 2 ]; then
-        case "$2" in /*) folder=("$2") ;; *) folder=("$caller/$2") ;; esac
-    fi
-    QUILLORY_PROGRAM="$repo/$build/quillory" exec sh "$repo/packaging/quillory-start" "${folder[@]}"
+    cd "$caller"
+    exec "$repo/$build/quillory" "${@:2}"
     ;;
 test)
     runtests
     ;;
 asan)
     # Leaks are checked too: the program and Qt's offscreen platform leave none
-    # unreachable today, so no suppressions are needed.
+    # unreachable today, so no suppressions are needed (on X, libdbus keeps one
+    # buffer, which tests/desktop.sh leaves out).
     export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
     export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
     runtests

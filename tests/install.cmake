@@ -1,10 +1,9 @@
-# Installs the build into an empty folder (its name holds a blank) and checks
-# what a desktop needs to offer the trainer in its applications menu: the
-# stripped program, its launcher, a valid desktop entry that starts the
-# launcher by its installed path, and the icon. The launcher the entry names,
-# started with no display, must reach the installed program, which then says
-# it needs a desktop, leaving no pupil folder. The README's line removes
-# every file installed.
+# Installs the build as the README says, stripped, into an empty folder (its
+# name holds a blank) and checks what a desktop needs to offer the trainer in
+# its applications menu: the stripped program, a valid desktop entry that
+# starts it by its installed path, and the icon. The program the entry names,
+# started with no display, says it needs a desktop, leaving no pupil folder.
+# The README's line removes every file installed.
 file(REMOVE_RECURSE ${PREFIX})
 # Regression: after `sudo cmake --install build` this test failed, as its install
 # rewrote the list of files that install had left in the build, owned by root.
@@ -16,7 +15,7 @@ function(read_manifest var)
     set(${var} "${text}" PARENT_SCOPE)
 endfunction()
 read_manifest(before)
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} --component trainer
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --strip --prefix ${PREFIX} --component trainer
     RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "install failed: ${err}")
@@ -25,7 +24,7 @@ read_manifest(after)
 if(NOT after STREQUAL before)
     message(FATAL_ERROR "the test's install rewrote ${BUILD}/install_manifest.txt")
 endif()
-foreach(file bin/quillory bin/quillory-start share/applications/quillory.desktop
+foreach(file bin/quillory share/applications/quillory.desktop
         share/icons/hicolor/scalable/apps/quillory.svg)
     if(NOT EXISTS ${PREFIX}/${file})
         message(FATAL_ERROR "not installed: ${file}")
@@ -45,15 +44,15 @@ if(VALIDATE)
     endif()
 endif()
 
-# The menu finds the launcher by the absolute path the entry gives (in double
+# The menu finds the trainer by the absolute path the entry gives (in double
 # quotes, as the prefix holds a blank), and the icon by its name.
 foreach(key Exec TryExec Icon)
     file(STRINGS ${entry} line REGEX "^${key}=")
     string(REGEX REPLACE "^${key}=" "" ${key} "${line}")
 endforeach()
-set(launcher ${PREFIX}/bin/quillory-start)
-if(NOT Exec STREQUAL "\"${launcher}\"" OR NOT TryExec STREQUAL launcher)
-    message(FATAL_ERROR "the desktop entry does not name the installed launcher ${launcher}:\n"
+set(trainer ${PREFIX}/bin/quillory)
+if(NOT Exec STREQUAL "\"${trainer}\"" OR NOT TryExec STREQUAL trainer)
+    message(FATAL_ERROR "the desktop entry does not name the installed trainer ${trainer}:\n"
         "Exec=${Exec}\nTryExec=${TryExec}")
 endif()
 if(NOT EXISTS ${PREFIX}/share/icons/hicolor/scalable/apps/${Icon}.svg)
@@ -62,15 +61,15 @@ endif()
 
 execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-            --unset=QUILLORY_PROGRAM ${TryExec} pupils
+            ${TryExec} pupils
     WORKING_DIRECTORY ${PREFIX}
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
 string(STRIP "${out}${err}" said)
 if(NOT result EQUAL 1 OR NOT said MATCHES "^quillory needs a graphical desktop[^\n]*$")
-    message(FATAL_ERROR "the installed launcher did not reach the installed program: ${said}")
+    message(FATAL_ERROR "the installed trainer did not say it needs a desktop: ${said}")
 endif()
 if(EXISTS ${PREFIX}/pupils)
-    message(FATAL_ERROR "the launcher made the pupil folder although the trainer could not start")
+    message(FATAL_ERROR "the trainer made the pupil folder although it could not start")
 endif()
 
 # The removal line of the README, on the list this install wrote.

@@ -3,17 +3,19 @@
 # shellcheck disable=SC2016
 # The set-up script on a machine where setting up fails: it must stop at once
 # with one line saying what failed and what to do, and configure and build
-# nothing; a mistyped command must do nothing at all. The script runs as a
-# copy in a folder of its own, with apt-get, sudo, dpkg-query, id, locale,
-# locale-gen, cmake and ctest standing in on PATH, so that nothing on the
-# machine or in the real build is touched; the fake id makes the script take
-# the sudo path even under root.
+# nothing; a mistyped command must do nothing at all. Where it goes on, run
+# hands its words to the trainer, and a build with nothing to do says nothing.
+# The script runs as a copy in a folder of its own, with apt-get, sudo,
+# dpkg-query, id, locale, locale-gen, cmake and ctest standing in on PATH, so
+# that nothing on the machine or in the real build is touched; the fake id
+# makes the script take the sudo path even under root. The stand-in cmake
+# "builds" a stand-in trainer that notes its words and where it started.
 # Usage: bash tests/setup.sh scripts/quillory.sh
 set -u
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 repo=$work/repo
-mkdir -p "$repo/scripts" "$work/bin"
+mkdir -p "$repo/scripts" "$work/bin" "$work/here"
 cp "$1" "$repo/scripts/quillory.sh"
 
 fake() {
@@ -22,14 +24,29 @@ fake() {
 }
 fake dpkg-query '[ "$FAKE_PACKAGES" = installed ] && echo "install ok installed"; exit 0'
 fake apt-get 'exit "$FAKE_APT"'
-fake sudo 'exit "$FAKE_SUDO"'
+fake sudo '[ "$FAKE_SUDO" = 0 ] || echo "sudo: 3 incorrect password attempts" >&2; exit "$FAKE_SUDO"'
 fake id '[ "$1" = -u ] && echo "$FAKE_UID"; exit 0'
 # FAKE_LOCALE=all: every locale there is listed, de_DE.utf8 near the start,
 # so a reader that stops at it leaves the lister writing into a closed pipe.
 fake locale '[ "$FAKE_LOCALE" = missing ] || echo de_DE.utf8; echo C.utf8
 if [ "$FAKE_LOCALE" = all ]; then seq -f "xx_XX%g.utf8" 100000; fi'
 fake locale-gen 'exit 1'
-fake cmake 'exit 0'
+# The stand-in trainer notes each word it was given, in brackets, so words run
+# together or split apart show.
+cat >"$work/trainer" <<'EOF'
+#!/bin/sh
+printf quillory >>"$FAKE_LOG"
+for word in "$@"; do printf ' [%s]' "$word" >>"$FAKE_LOG"; done
+echo >>"$FAKE_LOG"
+pwd >>"$FAKE_LOG"
+EOF
+chmod +x "$work/trainer"
+fake cmake 'case " $* " in *" --build "*)
+    mkdir -p "$2"
+    cp "$(dirname "$0")/../trainer" "$2/quillory" ;;
+esac
+case " $* " in *" -n "*) [ "$FAKE_WORK" = none ] && echo "ninja: no work to do." ;; esac
+exit 0'
 fake ctest 'exit 0'
 
 failures=0
@@ -42,10 +59,12 @@ check() {
     while [ "$1" != -- ]; do settings+=("$1"); shift; done
     shift
     rm -rf "$repo/build"
+    # A build with nothing to do is one configured before.
+    case " ${settings[*]} " in *" FAKE_WORK=none "*) mkdir "$repo/build" && : >"$repo/build/CMakeCache.txt" ;; esac
     : >"$work/log"
-    env FAKE_PACKAGES=installed FAKE_APT=0 FAKE_SUDO=0 FAKE_UID=0 FAKE_LOCALE=made PATH="$work/bin:$PATH" \
-        "${settings[@]}" FAKE_LOG="$work/log" bash "$repo/scripts/quillory.sh" "$@" \
-        >"$work/out" 2>"$work/err" </dev/null
+    (cd "$work/here" && env FAKE_PACKAGES=installed FAKE_APT=0 FAKE_SUDO=0 FAKE_UID=0 FAKE_LOCALE=made \
+        FAKE_WORK=some PATH="$work/bin:$PATH" "${settings[@]}" FAKE_LOG="$work/log" \
+        bash "$repo/scripts/quillory.sh" "$@" >"$work/out" 2>"$work/err" </dev/null)
     local got=$?
     local said
     said=$(cat "$work/out" "$work/err" | tail -n 1)
@@ -72,6 +91,8 @@ check "a mistyped command prints the usage and does nothing else" 2 "$usage" no 
 grep -q . "$work/log" && { echo "FAIL the mistyped command asked for packages"; failures=$((failures + 1)); }
 check "help prints the usage" 0 "$usage" no -- --help
 grep -q . "$work/log" && { echo "FAIL help asked for packages"; failures=$((failures + 1)); }
+check "a word after test prints the usage and does nothing else" 2 "$usage" no -- test foo
+check "a word after asan prints the usage and does nothing else" 2 "$usage" no -- asan --help
 
 check "an install that fails as root stops before the build" 1 \
     '^quillory: could not install .*qt6-base-dev.* (see the messages above); install them with `apt-get install cmake ninja-build .*` and run this again\.$' \
@@ -79,6 +100,9 @@ check "an install that fails as root stops before the build" 1 \
 check "an install sudo refuses stops before the build" 1 \
     '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again\.$' \
     no FAKE_PACKAGES=missing FAKE_UID=1000 FAKE_SUDO=1 -- run
+# Regression: sudo's own messages were dropped, and a second round of prompts followed.
+grep -qx 'sudo: 3 incorrect password attempts' "$work/err" || { echo "FAIL sudo's messages were not shown"; failures=$((failures + 1)); }
+[ "$(grep -c '^sudo' "$work/log")" -eq 1 ] || { echo "FAIL sudo was asked again after refusing"; cat "$work/log"; failures=$((failures + 1)); }
 # A machine without sudo: the stand-ins and the few tools the script uses
 # until it stops, and no sudo, whether or not this machine has one.
 mkdir "$work/nosudo"
@@ -90,6 +114,17 @@ check "an install with no sudo stops before the build" 1 \
 check "an install that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- test
+# The tests' own X server and the tools that read its windows, press its keys
+# and make its cookies are installed for the tests, and only for them.
+for package in xvfb x11-utils xauth xdotool; do
+    grep -q "^apt-get install .* $package\( \|\$\)" "$work/log" ||
+        { echo "FAIL test did not install $package"; cat "$work/log"; failures=$((failures + 1)); }
+done
+check "an install for run that leaves the packages missing stops before the build" 1 \
+    '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
+    no FAKE_PACKAGES=missing -- run
+grep -E "^apt-get install .* (xvfb|x11-utils|xauth|xdotool|locales)( |\$)" "$work/log" &&
+    { echo "FAIL run installed what only the tests need"; failures=$((failures + 1)); }
 check "a locale that cannot be made stops before the build" 1 \
     '^quillory: could not make the de_DE.UTF-8 locale (see the messages above); enable it in /etc/locale.gen, run locale-gen, and run this again' \
     no FAKE_LOCALE=missing FAKE_UID=1000 FAKE_SUDO=1 -- test
@@ -97,5 +132,25 @@ check "a machine with every locale made goes on to the build" 0 . yes FAKE_LOCAL
 grep -q '^locale-gen' "$work/log" && { echo "FAIL the locale was made again"; failures=$((failures + 1)); }
 # The stand-ins let a set-up that succeeds go on to the build.
 check "a machine already set up goes on to the build" 0 . yes -- test
+check "a build with nothing to do says nothing" 0 '^$' yes FAKE_WORK=none -- test
+[ -s "$work/out" ] || [ -s "$work/err" ] && { echo "FAIL the build with nothing to do said:"; cat "$work/out" "$work/err"; failures=$((failures + 1)); }
+
+# run_hands <case> <words after run...>: the trainer gets exactly those words,
+# started where the script was started.
+run_hands() {
+    local name=$1
+    shift
+    check "$name" 0 '^$' yes FAKE_WORK=none -- run "$@"
+    local wanted=quillory word
+    for word in "$@"; do wanted+=" [$word]"; done
+    wanted+=$'\n'$work/here
+    [ "$(grep -A1 '^quillory' "$work/log")" = "$wanted" ] ||
+        { echo "FAIL $name: the trainer was not started with '$*' in $work/here"; cat "$work/log"; failures=$((failures + 1)); }
+}
+run_hands "run --help is the trainer's help" --help
+run_hands "run with a relative folder holding a blank" "class 4b"
+run_hands "run with a folder after --" -- -class
+run_hands "run with no word starts the trainer with none"
+run_hands "run hands on every word, each whole" "class 4b" --version "  "
 
 [ "$failures" -eq 0 ]

@@ -38,8 +38,13 @@
 #include "record/besttimes.h"
 #include "record/filesave.h"
 #include "record/filesystem.h"
+#include "app/launch.h"
 #include "ui/fonts.h"
 #include "ui/runtime.h"
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QDir>
 
 namespace quillory {
 
@@ -102,6 +107,27 @@ void registerForms() {
     add<doubledarts>();
     add<quaddarts>();
     add<darts>();
+}
+
+void dressApplication() {
+    QApplication::setApplicationName(QStringLiteral("quillory"));
+    // Wayland shells find the menu entry, and so its icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("quillory"));
+    // Once, for every window and box of the program.
+    QApplication::setWindowIcon(ui::programIcon());
+}
+
+bool enterPupilFolder(const QString& folder, std::FILE* errors) {
+    QString problem = pupilFolderProblem(folder);
+    if (problem.isEmpty() && QDir::setCurrent(folder)) return true;
+    if (problem.isEmpty())
+        problem = QStringLiteral("the pupil folder ") + folder + QStringLiteral(" cannot be opened; name another folder.");
+    // The line first: a terminal user reads it while the box is still up.
+    std::fprintf(errors, "quillory: %s\n", qPrintable(problem));
+    std::fflush(errors);
+    problem[0] = problem[0].toUpper();
+    ui::FormRuntime::get().platform().messageBox(problem, ui::Buttons::OK, ui::Icon::Critical, QString());
+    return false;
 }
 
 void startTrainer() {

@@ -11,6 +11,12 @@ class QPainter;
 
 namespace quillory::ui {
 
+// The sizes the program's icon is drawn at, in pixels, each as large as a
+// menu or a task bar shows it: the build draws them (prepare_picture --icon)
+// and writes their premultiplied ARGB32 pixels one after the other, which the
+// program takes as they are (programIcon()).
+inline constexpr int programIconSizes[] = {16, 24, 32, 48, 64};
+
 // Kept as the colour of each row (a smooth sky is one colour across) and the
 // runs of pixels that differ from their row's colour, stored as they are, so
 // drawing unpacks nothing. Only an opaque picture is kept this way: drawing it

@@ -1,5 +1,6 @@
 #include "ui/qtplatform.h"
 
+#include "ui/displaycause.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
 #include "ui/widgets.h"
@@ -26,6 +27,10 @@
 #include <vector>
 
 #if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -33,109 +38,159 @@ namespace quillory::ui {
 
 QtPlatform::QtPlatform() : state_(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())) {
     elapsed_.start();
-    // The message and input boxes are windows of the program too.
-    QApplication::setWindowIcon(programIcon());
 }
 
 namespace {
 // What Qt says while the application object connects to the display, held
-// back until it is known whether a display was reached at all.
+// back until it is known which display was reached, if any. Its texts are
+// copied: Qt promises nothing of its pointers past the call.
 struct HeldMessage {
     QtMsgType type;
-    const char* file;
+    QByteArray file, function, category;
     int line;
-    const char* function;
-    const char* category;
     QString text;
+    long streamAt;  // how much of the held error stream was written before it
 };
-// Qt's other threads (the X event reader, D-Bus) may speak while the
-// application object connects, and even while the holding ends.
-std::mutex heldLock;
-std::vector<HeldMessage>* held = nullptr;
-QtMessageHandler shownBy = nullptr;  // the handler that shows them afterwards
-QByteArray unreachable;
 
 // The libraries under Qt's platform plugins write some complaints straight to
-// the error stream, past Qt's messages (libwayland when the session gives no
-// runtime folder): the stream itself is held back in a file meanwhile.
-std::FILE* heldStream = nullptr;
-int errorStream = -1;  // the error stream while it is held back
+// the error stream, past Qt's messages (Xlib's refused authorization, libwayland
+// when the session gives no runtime folder): the stream itself is held back in
+// a file meanwhile, and each message notes how far it had got, so the two are
+// shown again in the order they came.
+struct Holding {
+    std::vector<HeldMessage> messages;
+    std::FILE* stream = nullptr;
+    int errorStream = -1;  // the real error stream while it is held back
+    QStringList platformsAsked;
+};
+// Qt's other threads (the X event reader, D-Bus) may speak while the
+// application object connects, and even while the holding ends: every touch
+// of the holding takes this lock.
+std::mutex holdingLock;
+Holding* holding = nullptr;
+QtMessageHandler shownBy = nullptr;  // the handler that shows them afterwards
 
-void holdErrorStream() {
+long streamWritten() {
 #if defined(Q_OS_UNIX)
-    heldStream = std::tmpfile();
-    if (!heldStream) return;  // nowhere to hold it: shown as it comes
+    if (holding->stream) return static_cast<long>(lseek(STDERR_FILENO, 0, SEEK_CUR));
+#endif
+    return 0;
+}
+
+void holdErrorStream(Holding& h) {
+#if defined(Q_OS_UNIX)
+    h.stream = std::tmpfile();
+    if (!h.stream) return;  // nowhere to hold it: shown as it comes
     std::fflush(stderr);
-    errorStream = dup(STDERR_FILENO);
-    if (errorStream < 0 || dup2(fileno(heldStream), STDERR_FILENO) < 0) {
-        if (errorStream >= 0) close(errorStream);
-        errorStream = -1;
-        std::fclose(heldStream);
-        heldStream = nullptr;
+    // Neither is inherited by a program Qt may start meanwhile; the error
+    // stream itself, on the file, is.
+    fcntl(fileno(h.stream), F_SETFD, FD_CLOEXEC);
+    h.errorStream = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (h.errorStream < 0 || dup2(fileno(h.stream), STDERR_FILENO) < 0) {
+        if (h.errorStream >= 0) close(h.errorStream);
+        h.errorStream = -1;
+        std::fclose(h.stream);
+        h.stream = nullptr;
     }
+#else
+    (void)h;
 #endif
 }
 
-// Gives the error stream back, showing on it what was held when `show`.
-void releaseErrorStream(bool show) {
+// Gives the error stream back, and returns what was held on it. The caller
+// holds the lock.
+QByteArray releaseErrorStream(Holding& h) {
+    QByteArray written;
 #if defined(Q_OS_UNIX)
-    if (errorStream < 0) return;
+    if (h.errorStream < 0) return written;
     std::fflush(stderr);
-    dup2(errorStream, STDERR_FILENO);
-    close(errorStream);
-    errorStream = -1;
-    if (show) {
-        std::rewind(heldStream);
-        char text[4096];
-        for (std::size_t size; (size = std::fread(text, 1, sizeof text, heldStream)) > 0;)
-            std::fwrite(text, 1, size, stderr);
-        std::fflush(stderr);
-    }
-    std::fclose(heldStream);
-    heldStream = nullptr;
+    dup2(h.errorStream, STDERR_FILENO);
+    close(h.errorStream);
+    h.errorStream = -1;
+    std::rewind(h.stream);
+    char text[4096];
+    for (std::size_t size; (size = std::fread(text, 1, sizeof text, h.stream)) > 0;)
+        written.append(text, static_cast<qsizetype>(size));
+    std::fclose(h.stream);
+    h.stream = nullptr;
 #else
-    (void)show;
+    (void)h;
 #endif
+    return written;
+}
+
+// What was said, in order: the stream's lines between the messages' texts.
+// `between[i]` is the stream's text written before message i.
+QStringList saidInOrder(const Holding& h, const QByteArray& written, QList<QByteArray>* between = nullptr) {
+    QStringList said;
+    long from = 0;
+    auto streamUpTo = [&](long to) {
+        to = qBound(from, to, static_cast<long>(written.size()));
+        const QByteArray part = written.mid(from, to - from);
+        from = to;
+        for (const QByteArray& line : part.split('\n'))
+            if (!line.isEmpty()) said << QString::fromLocal8Bit(line);
+        if (between) between->append(part);
+    };
+    for (const HeldMessage& m : h.messages) {
+        streamUpTo(m.streamAt);
+        said << m.text;
+    }
+    streamUpTo(static_cast<long>(written.size()));
+    return said;
+}
+
+QString noDisplay(const Holding& h, const QByteArray& written) {
+    DisplayPlaces places{qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"), {}};
+#if defined(Q_OS_UNIX)
+    if (const passwd* user = getpwuid(getuid())) places.user = QString::fromLocal8Bit(user->pw_name);
+#endif
+    return noDisplayLine(h.platformsAsked, saidInOrder(h, written), places);
 }
 
 void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::lock_guard<std::mutex> lock(holdingLock);
+    if (!holding) {
+        shownBy(type, context, text);
+        return;
+    }
+    holding->messages.push_back({type, context.file, context.function, context.category, context.line, text,
+                                 streamWritten()});
     // Qt ends the program when no platform could be started: one line of our
     // own instead of its advice about plugins, and an ordinary failure rather
     // than an abort.
     if (type == QtFatalMsg) {
-        releaseErrorStream(false);
-        std::fputs(unreachable.constData(), stderr);
+        const QByteArray written = releaseErrorStream(*holding);
+        const QByteArray line = noDisplay(*holding, written).toLocal8Bit() + '\n';
+        std::fputs(line.constData(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
-    const std::lock_guard<std::mutex> lock(heldLock);
-    if (held)
-        held->push_back({type, context.file, context.line, context.function, context.category, text});
-    else
-        shownBy(type, context, text);
 }
 
-QString displayNamed(const QString& platform) {
-    if (platform == QLatin1String("xcb")) {
-        const QString display = qEnvironmentVariable("DISPLAY");
-        return display.isEmpty() ? QStringLiteral("the X display (DISPLAY is not set)")
-                                 : QStringLiteral("the X display ") + display;
-    }
-    if (platform.startsWith(QLatin1String("wayland")))
-        return QStringLiteral("the Wayland display ") +
-               qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    return QStringLiteral("the display of the Qt platform ") + platform;
+// A runtime folder of the program's own where the session gives none, as the
+// login would: else Qt and libwayland complain of it on every start.
+void provideRuntimeFolder() {
+#if defined(Q_OS_UNIX)
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
+    const passwd* user = getpwuid(getuid());
+    if (!user) return;
+    const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
+    const QByteArray folder = temporary + "/runtime-" + user->pw_name;
+    if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", folder);
+#endif
 }
 }  // namespace
 
 std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
-    const char* needs = "quillory needs a graphical desktop: ";
 #if defined(Q_OS_LINUX)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         const bool x = !qEnvironmentVariableIsEmpty("DISPLAY");
         const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
         if (!x && !wayland) {
-            std::fprintf(stderr, "%sno display was found (DISPLAY and WAYLAND_DISPLAY are not set).\n", needs);
+            std::fputs("quillory needs a graphical desktop: no display was found (DISPLAY and WAYLAND_DISPLAY are "
+                       "not set).\n",
+                       stderr);
             std::exit(1);
         }
         // Where a Wayland desktop also offers an X server (as the common ones
@@ -148,27 +203,42 @@ std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", x && wayland ? "xcb;wayland" : x ? "xcb" : "wayland");
     }
 #endif
-    QStringList tried;
-    for (const QString& platform : qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts))
-        tried << displayNamed(platform.section(u':', 0, 0));
-    const QString which = tried.size() == 1 ? tried.front() + QStringLiteral(" cannot")
-                                            : QStringLiteral("neither ") + tried.join(QStringLiteral(" nor ")) +
-                                                  QStringLiteral(" can");
-    unreachable = QByteArray(needs) + which.toLocal8Bit() + " be reached.\n";
-
-    std::vector<HeldMessage> messages;
-    held = &messages;
-    shownBy = qInstallMessageHandler(holdWhileConnecting);
-    holdErrorStream();
-    auto app = std::make_unique<QApplication>(argc, argv);
-    releaseErrorStream(true);
-    qInstallMessageHandler(shownBy);
+    provideRuntimeFolder();
+    Holding h;
+    h.platformsAsked = qEnvironmentVariable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    holdErrorStream(h);
     {
-        const std::lock_guard<std::mutex> lock(heldLock);
-        held = nullptr;
+        const std::lock_guard<std::mutex> lock(holdingLock);
+        holding = &h;
     }
-    for (const HeldMessage& m : messages)
-        shownBy(m.type, QMessageLogContext(m.file, m.line, m.function, m.category), m.text);
+    shownBy = qInstallMessageHandler(holdWhileConnecting);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    QByteArray written;
+    {
+        const std::lock_guard<std::mutex> lock(holdingLock);
+        written = releaseErrorStream(h);
+        holding = nullptr;
+    }
+    qInstallMessageHandler(shownBy);
+    // Shown as they came, but nothing about a platform that did not start.
+    QList<QByteArray> between;
+    const int skip = pastFailedPlatforms(saidInOrder(h, written, &between));
+    int index = 0;  // in what was said
+    auto showStream = [&](const QByteArray& part) {
+        for (const QByteArray& line : part.split('\n')) {
+            if (line.isEmpty()) continue;
+            if (index++ >= skip) std::fprintf(stderr, "%s\n", line.constData());
+        }
+    };
+    for (std::size_t i = 0; i < h.messages.size(); ++i) {
+        showStream(between[static_cast<qsizetype>(i)]);
+        const HeldMessage& m = h.messages[i];
+        auto kept = [](const QByteArray& text) { return text.isNull() ? nullptr : text.constData(); };
+        if (index++ >= skip)
+            shownBy(m.type, QMessageLogContext(kept(m.file), m.line, kept(m.function), kept(m.category)), m.text);
+    }
+    showStream(between.back());
+    std::fflush(stderr);
     return app;
 }
 
@@ -272,7 +342,7 @@ double QtPlatform::clock() { return static_cast<double>(elapsed_.nsecsElapsed())
 // but no handler runs, for no key, click, close or tick, until the time has
 // passed.
 void QtPlatform::pause(double seconds) {
-    const HandlersHeld held;
+    const HandlersHeld handlersHeld;
     for (Form* form : FormRuntime::get().loadedForms()) form->Refresh();
     const double until = clock() + seconds;
     QEventLoop loop;

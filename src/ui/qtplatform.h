@@ -11,8 +11,9 @@ class QPagedPaintDevice;
 namespace quillory::ui {
 
 // The application object, on the desktop's display. When no display can be
-// reached, for whatever cause, the program ends with code 1 after one line
-// naming the display it tried.
+// reached, the program ends with code 1 after one line naming each display it
+// tried and the cause Qt gave; once one is reached, nothing said about a
+// display it did not use is shown.
 std::unique_ptr<QApplication> openDesktop(int& argc, char** argv);
 
 // Draws a form's image on one page, from its top-left corner, as large as the

@@ -21,7 +21,7 @@ class Form;
 QColor toQColor(Colour colour, QPalette::ColorRole systemRoleFallback = QPalette::Window);
 QFont toQFont(const FontStyle& wanted, const FontStyle& formFont);
 // The program's own icon (its drawing :/quillory.svg, the one the applications
-// menu shows), which every window of the program carries.
+// menu shows), set on the application so that every window carries it.
 const QIcon& programIcon();
 
 // The window of a loaded form: its background colour, picture and drawing,

@@ -5,11 +5,16 @@
 #include "ui/backdrop.h"
 #include "ui/preparedpicture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <cstdio>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -33,6 +38,9 @@ private Q_SLOTS:
     void thePicturesOpenTheTopicMenus();
     void closingTheMenuWindowIsExit();
     void everyWindowCarriesTheProgramsIcon();
+    void aPupilFolderThatCannotBeUsedIsRefusedWithABox_data();
+    void aPupilFolderThatCannotBeUsedIsRefusedWithABox();
+    void thePupilFolderBecomesTheWorkingFolder();
 };
 
 void TestMainMenu::startShowsCoverAloneAndItsButtonOpensTheMenu() {
@@ -274,6 +282,11 @@ void TestMainMenu::everyWindowCarriesTheProgramsIcon() {
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.pixmap(48).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
     };
+    dressApplication();
+    // Each size goes to the display with every window: none beyond what menus show.
+    QList<int> sides;
+    for (const QSize& size : QApplication::windowIcon().availableSizes()) sides << size.width();
+    QCOMPARE(sides, (QList<int>{16, 24, 32, 48, 64}));
     startTrainer();
     carriesOurs(form<cover>());
     test::click(form<cover>().c("Command1"));
@@ -281,6 +294,49 @@ void TestMainMenu::everyWindowCarriesTheProgramsIcon() {
     carriesOurs(menu);
     test::click(menu.c("Command3"));
     carriesOurs(*FormRuntime::get().form(QStringLiteral("Filesystem")));
+}
+
+void TestMainMenu::aPupilFolderThatCannotBeUsedIsRefusedWithABox_data() {
+    QTest::addColumn<QString>("folder");  // under the test's own folder, or absolute
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("a file named as the folder") << "a file" << "is not a folder; name a folder, or move the file away.";
+    QTest::newRow("a folder under a file") << "a file/pupils" << "cannot be made (Not a directory); name another folder.";
+    QTest::newRow("a folder that takes no files") << "/proc/self" << "cannot be written; name a folder you can write in.";
+}
+
+void TestMainMenu::aPupilFolderThatCannotBeUsedIsRefusedWithABox() {
+    QFETCH(QString, folder);
+    QFETCH(QString, sentence);
+    QTemporaryDir work;
+    QFile file(work.filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = folder.startsWith(u'/') ? folder : work.filePath(folder);
+    const QString before = QDir::currentPath();
+    platform().answerOk(QStringLiteral("The pupil folder ") + path + u' ' + sentence);
+    QTemporaryFile errors;
+    QVERIFY(errors.open());
+    std::FILE* stream = std::fopen(QFile::encodeName(errors.fileName()).constData(), "w");
+    QVERIFY(stream);
+    QVERIFY(!enterPupilFolder(path, stream));
+    std::fclose(stream);
+    QVERIFY(platform().scriptUsed());
+    QCOMPARE(platform().shown.front().icon, Icon::Critical);
+    QCOMPARE(QString::fromLocal8Bit(errors.readAll()), QStringLiteral("quillory: the pupil folder ") + path + u' ' +
+                                                            sentence + u'\n');
+    QCOMPARE(QDir::currentPath(), before);
+    QVERIFY(FormRuntime::get().loadedForms().empty());
+}
+
+void TestMainMenu::thePupilFolderBecomesTheWorkingFolder() {
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    const QString path = work.filePath(QStringLiteral("-class 4b/pupils"));
+    QVERIFY(enterPupilFolder(path, stderr));
+    const QString entered = QDir::currentPath();
+    QDir::setCurrent(before);
+    QCOMPARE(entered, path);
+    QVERIFY(platform().shown.isEmpty());
 }
 
 QTEST_MAIN(TestMainMenu)

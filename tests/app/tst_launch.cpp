@@ -1,0 +1,103 @@
+#include "app/launch.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quillory;
+using Action = Launch::Action;
+
+class TestLaunch : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theCommandLineIsRead_data();
+    void theCommandLineIsRead();
+    void aRelativeFolderIsNamedFromWhereTheTrainerStarts();
+    void thePupilFolderIsMadeOrRefused_data();
+    void thePupilFolderIsMadeOrRefused();
+};
+
+void TestLaunch::theCommandLineIsRead_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("nothing: the default folder") << QStringList{} << Action::Start << "" << "";
+    QTest::newRow("one folder") << QStringList{"class 4b"} << Action::Start << "class 4b" << "";
+    QTest::newRow("a folder with spaces and a slash") << QStringList{"/tmp/year 4/class b"} << Action::Start
+                                                      << "/tmp/year 4/class b" << "";
+    QTest::newRow("--help") << QStringList{"--help"} << Action::Help << "" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << Action::Help << "" << "";
+    QTest::newRow("--help wins over a folder") << QStringList{"pupils", "--help"} << Action::Help << "pupils" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << Action::Version << "" << "";
+    QTest::newRow("an unknown option") << QStringList{"--check-display"} << Action::Usage << ""
+                                       << "Unknown option 'check-display'.";
+    QTest::newRow("a name starting with - is an option") << QStringList{"-class"} << Action::Usage << ""
+                                                         << "Unknown option 'class'.";
+    QTest::newRow("a name starting with - after --") << QStringList{"--", "-class 4b"} << Action::Start
+                                                     << "-class 4b" << "";
+    QTest::newRow("-- alone names no folder") << QStringList{"--"} << Action::Start << "" << "";
+    QTest::newRow("two folders") << QStringList{"a", "b"} << Action::Usage << ""
+                                 << "Only one folder may be named.";
+    QTest::newRow("an empty folder name") << QStringList{""} << Action::Usage << "" << "The folder named is empty.";
+}
+
+void TestLaunch::theCommandLineIsRead() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, folder);
+    QFETCH(QString, error);
+    const Launch launch = readCommandLine(arguments);
+    QCOMPARE(launch.action, action);
+    if (action == Action::Start) QCOMPARE(launch.folder, folder);
+    QCOMPARE(launch.error, error);
+}
+
+void TestLaunch::aRelativeFolderIsNamedFromWhereTheTrainerStarts() {
+    QCOMPARE(absoluteFolder(QStringLiteral("-class 4b"), QStringLiteral("/home/ann")),
+             QStringLiteral("/home/ann/-class 4b"));
+    QCOMPARE(absoluteFolder(QStringLiteral("../pupils/"), QStringLiteral("/home/ann")), QStringLiteral("/home/pupils"));
+    QCOMPARE(absoluteFolder(QStringLiteral("/srv/pupils"), QStringLiteral("/home/ann")), QStringLiteral("/srv/pupils"));
+}
+
+void TestLaunch::thePupilFolderIsMadeOrRefused_data() {
+    // A folder named under the test's own; "/" starts one named absolutely.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("problem");  // %1 is the folder's absolute path
+    QTest::newRow("a new folder with spaces") << "class 4b" << "";
+    QTest::newRow("a new folder starting with -") << "-class 4b" << "";
+    QTest::newRow("new folders inside each other") << "year 4/class b" << "";
+    QTest::newRow("a folder already there") << "present" << "";
+    QTest::newRow("a file named as the folder")
+        << "a file" << "the pupil folder %1 is not a folder; name a folder, or move the file away.";
+    QTest::newRow("a folder under a file")
+        << "a file/pupils" << "the pupil folder %1 cannot be made (Not a directory); name another folder.";
+    // No file can be made in a folder of /proc, not even by root.
+    QTest::newRow("a folder that takes no files")
+        << "/proc/self" << "the pupil folder %1 cannot be written; name a folder you can write in.";
+    QTest::newRow("a folder that cannot be made under one that takes none")
+        << "/proc/self/pupils" << "the pupil folder %1 cannot be made (No such file or directory); name another folder.";
+}
+
+void TestLaunch::thePupilFolderIsMadeOrRefused() {
+    QFETCH(QString, folder);
+    QFETCH(QString, problem);
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("present")));
+    QFile file(work.filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = absoluteFolder(folder, work.path());
+    QCOMPARE(pupilFolderProblem(path), problem.isEmpty() ? QString() : problem.arg(path));
+    if (problem.isEmpty()) {
+        QVERIFY(QFileInfo(path).isDir());
+        // The write it was tried with leaves nothing behind.
+        QVERIFY(QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    } else if (path.startsWith(work.path())) {
+        QVERIFY(!QFileInfo(path).isDir());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLaunch)
+#include "tst_launch.moc"
