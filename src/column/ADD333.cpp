@@ -27,7 +27,7 @@ ControlDesign carryBox(const char* name, int left, int tab) {
 
 ADD333::ADD333()
     : GoFrame(formName, {.menu = "addmenu", .best = &Module1Cells::bestadd333}),
-      steps_(*this, ColumnAddition(), {.idle = pink}) {}
+      steps_(*this, ColumnAddition(), StepBox{.idle = pink}) {}
 
 FormDesign ADD333::design() const {
     // Columns: thousands 3360, hundreds 4560, tens 5760, units 6960.

@@ -10,7 +10,7 @@ DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Di
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
       division_(division),
-      steps_(*this, ShortDivision(division.finish), {.idle = pink},
+      steps_(*this, ShortDivision(division.finish), StepBox{.idle = pink},
              {.show = [this](const DivisionView& v) { showFinish(v); },
               .marked =
                   [this] {

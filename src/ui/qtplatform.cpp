@@ -272,7 +272,7 @@ double QtPlatform::clock() { return static_cast<double>(elapsed_.nsecsElapsed())
 // but no handler runs, for no key, click, close or tick, until the time has
 // passed.
 void QtPlatform::pause(double seconds) {
-    const HandlersHeld held;
+    const HandlersHeld holding;
     for (Form* form : FormRuntime::get().loadedForms()) form->Refresh();
     const double until = clock() + seconds;
     QEventLoop loop;

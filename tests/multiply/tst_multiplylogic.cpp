@@ -27,7 +27,7 @@ MulQuestion question(int multiplicand, int multiplier) { return MulQuestion::of(
 // forms its row's digits highlighted, `phase`).
 template <class Machine>
 void work(Machine& m, const QStringList& moves, bool phase = false) {
-    const auto prompted = [&m, phase] {
+    const auto prompted = [&] {
         const auto view = m.view();
         if (!view.active) return;
         const QString box = test::named(view.active);
