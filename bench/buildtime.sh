@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
 # The trainer's build from an empty build folder, as `run` builds it the first
-# time, for this checkout and another side by side: the builds alternate
+# time (or another target's: `all` is what `test` builds), for this checkout
+# and another side by side: the builds alternate
 # (this, other, this, other ...), so both meet the same load on a shared
 # machine. Each build is configured as scripts/quillory.sh configures it and
-# builds only the trainer. After each build, one source is touched and the
-# trainer built again: what one edited file costs.
+# builds only the target. After each build, one source is touched and the
+# target built again: what one edited file costs.
 # Prints, for each build, CPU seconds (user + sys), wall seconds and the load
 # average when it started.
 # Needs /usr/bin/time (Debian: time).
-# Usage: bash bench/buildtime.sh <other checkout> [pairs] [jobs] [edited source]
+# Usage: bash bench/buildtime.sh <other checkout> [pairs] [jobs] [edited source] [target]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 other=$(cd "$1" && pwd)
 pairs=${2:-2}
 jobs=${3:-$(nproc)}
 edited=${4:-src/levelgames/search2.cpp}
+target=${5:-quillory}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -37,14 +39,14 @@ build() {
     local name=$1 tree=$2 dir="$work/$1"
     rm -rf "$dir"
     cmake -S "$tree" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    measure "$name, from empty" cmake --build "$dir" --target quillory -j "$jobs"
+    measure "$name, from empty" cmake --build "$dir" --target "$target" -j "$jobs"
     touch "$tree/$edited"
-    measure "$name, $(basename "$edited") edited" cmake --build "$dir" --target quillory -j "$jobs"
+    measure "$name, $(basename "$edited") edited" cmake --build "$dir" --target "$target" -j "$jobs"
     rm -rf "$dir"
 }
 
 echo "this: $here ($(git -C "$here" rev-parse --short HEAD)), other: $other ($(git -C "$other" rev-parse --short HEAD))"
-echo "$(nproc) cores, $jobs jobs, $(c++ --version | head -n 1)"
+echo "target $target, $(nproc) cores, $jobs jobs, $(c++ --version | head -n 1)"
 for ((i = 1; i <= pairs; i++)); do
     build this "$here"
     build other "$other"

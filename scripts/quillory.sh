@@ -139,7 +139,7 @@ else
 fi
 # Running needs only the trainer; the tests need everything.
 if [ "$what" = run ]; then
-    [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (about a minute on a laptop, the first time only)"
+    [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (about 3 CPU-minutes: under a minute on 8 cores, the first time only)"
     cmake --build "$build" --target quillory || fail "building the trainer failed (see the messages above)."
 else
     cmake --build "$build" || fail "building in $build/ failed (see the messages above)."
