@@ -59,6 +59,10 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-wayland fonts-comic
 # windows, press its keys and make its cookies (tests/desktop.sh).
 [ "$what" = run ] || packages+=(locales xvfb x11-utils xauth xdotool)
 commalocale=de_DE.UTF-8
+# The sanitizer build compiles with clang, so that every run of both builds
+# compiles everything with both compilers; clang's sanitizer runtimes come
+# in a package of their own.
+if [ "$what" = asan ]; then packages+=(clang-14 libclang-rt-14-dev); fi
 
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
@@ -138,11 +142,14 @@ build=build
 flags=()
 if [ "$what" = asan ]; then
     build="build-asan"
-    # No recovery: the first report ends the test. GCC's maybe-uninitialized
-    # warnings are unreliable under the sanitizers' instrumentation.
+    # No recovery: the first report ends the test.
     sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all"
-    flags=("-DCMAKE_CXX_FLAGS=$sanitize -fno-omit-frame-pointer -Wno-maybe-uninitialized"
+    flags=(-DCMAKE_CXX_COMPILER=clang++-14 "-DCMAKE_CXX_FLAGS=$sanitize -fno-omit-frame-pointer"
            "-DCMAKE_EXE_LINKER_FLAGS=$sanitize" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitize")
+    # A build-asan/ of GCC's from before is configured afresh for clang.
+    if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++-14$' "$build/CMakeCache.txt"; then
+        rm -rf "$build"
+    fi
 fi
 configure=(cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DQUILLORY_WERROR=$werror" "${flags[@]}")
 if [ -f "$build/CMakeCache.txt" ]; then
@@ -161,7 +168,7 @@ uptodate() {
 }
 if ! uptodate; then
     if [ "$what" = run ]; then
-        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (the first time only)"
+        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (about 3 CPU-minutes: under a minute on 8 cores, the first time only)"
         cmake --build "$build" "${target[@]}" || fail "building the trainer failed (see the messages above)."
     else
         cmake --build "$build" || fail "building in $build/ failed (see the messages above)."

@@ -11,7 +11,7 @@ namespace {
 
 using M = Module1Cells;
 
-const MenuButton buttons[] = {
+const MenuButton addButtons[] = {
     {"Command1", -1, stores, nothing, "maketen"},               // "MAKE 10"
     {"Command3", -1, stores, nothing, "makeany"},               // "MAKE ?"
     {"Command4", -1, stores, set(&M::addlevel, 1), "add11"},    // "Addition 1"
@@ -24,14 +24,14 @@ const MenuButton buttons[] = {
     {"fourinrow", -1, keeps, nothing, "fourinarow"},            // "Addition 4-in a row"
 };
 
-const MenuOption options[] = {{"equationneg", &M::addneg}, {"equationdec", &M::adddec}};
+const MenuOption addOptions[] = {{"equationneg", &M::addneg}, {"equationdec", &M::adddec}};
 
-constexpr Colour signs = 0xFF80FF;
+constexpr Colour addSigns = 0xFF80FF;
 constexpr Colour lightGreen = 0xC0FFC0;
 
 }  // namespace
 
-addmenu::addmenu() : TopicMenu(formName, buttons, options) {}
+addmenu::addmenu() : TopicMenu(formName, addButtons, addOptions) {}
 
 FormDesign addmenu::design() const {
     const auto big = comic(14.25);
@@ -66,18 +66,18 @@ FormDesign addmenu::design() const {
             panel("Shape107", 4560, 3840, 2775, 1935, 0xFFC0C0),
             panel("Shape108", 3780, 6600, 4335, 435, green),
         })
-        .with(sum(leftColumn, 600, {box("Shape13"), sign("Label5", "+", signs), box("Shape14"), sign("Label6", "=", signs), answerBox("Text1", "10")}))
-        .with(sum(leftColumn, 2640, {box("Shape17"), sign("Label9", "+", signs), box("Shape18"), sign("Label10", "=", signs), answerBox("Text3", "?")}))
-        .with(sum(leftColumn, 4800, {box("Shape11"), sign("Label3", "+", signs), box("Shape12"), sign("Label4", "=", signs), box("Shape19")}))
-        .with(sum(leftColumn, 6840, {box("Shape75").idx(0), sign("Label11", "+", signs).idx(0), box("Shape74").idx(0),
-                                     sign("Label8", "=", signs).idx(0), box("Shape73").idx(0)}))
-        .with(sum(rightColumn, 600, {box("Shape3"), sign("Label2", "+", signs), box("Shape2"), sign("Label1", "=", signs), box("Shape1")}))
-        .with(sum(rightColumn, 3000, {box("Shape6"), sign("Label13", "+", signs), box("Shape5"), sign("Label12", "=", signs), box("Shape4")}))
+        .with(sum(leftColumn, 600, {box("Shape13"), sign("Label5", "+", addSigns), box("Shape14"), sign("Label6", "=", addSigns), answerBox("Text1", "10")}))
+        .with(sum(leftColumn, 2640, {box("Shape17"), sign("Label9", "+", addSigns), box("Shape18"), sign("Label10", "=", addSigns), answerBox("Text3", "?")}))
+        .with(sum(leftColumn, 4800, {box("Shape11"), sign("Label3", "+", addSigns), box("Shape12"), sign("Label4", "=", addSigns), box("Shape19")}))
+        .with(sum(leftColumn, 6840, {box("Shape75").idx(0), sign("Label11", "+", addSigns).idx(0), box("Shape74").idx(0),
+                                     sign("Label8", "=", addSigns).idx(0), box("Shape73").idx(0)}))
+        .with(sum(rightColumn, 600, {box("Shape3"), sign("Label2", "+", addSigns), box("Shape2"), sign("Label1", "=", addSigns), box("Shape1")}))
+        .with(sum(rightColumn, 3000, {box("Shape6"), sign("Label13", "+", addSigns), box("Shape5"), sign("Label12", "=", addSigns), box("Shape4")}))
         // Three numbers in a column, added.
         .with(tiles(9660, 5160, 375, 360, {"Shape27", "Shape26", "Shape25",
                                            "Shape24", "Shape23", "Shape22",
                                            "Shape21", "Shape16", "Shape15"}, red, 3))
-        .add(sign("Label7", "+", signs, 9240, 5760))
+        .add(sign("Label7", "+", addSigns, 9240, 5760))
         .add(line("Line6").from(9540, 6240, 10860, 6240))
         .add(line("Line5").from(9540, 6480, 10860, 6480))
         .with(dotGrid(5280, 1320))

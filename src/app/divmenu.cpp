@@ -12,7 +12,7 @@ namespace {
 using M = Module1Cells;
 
 // "Division 1" and "Division 2" are one button array; the index is the level.
-const MenuButton buttons[] = {
+const MenuButton divButtons[] = {
     {"Command4", -1, stores, nothing, "maketendiv"},             // "MAKE ?"
     {"Command3", 0, stores, set(&M::divlevel, 0), "div11"},      // "Division 1"
     {"Command3", 1, stores, set(&M::divlevel, 1), "div11"},      // "Division 2"
@@ -23,10 +23,9 @@ const MenuButton buttons[] = {
     {"Command9", -1, keeps, nothing, "factor"},                  // "Factor racing"
 };
 
-const MenuOption options[] = {{"equationneg", &M::divneg}};
+const MenuOption divOptions[] = {{"equationneg", &M::divneg}};
 
-constexpr Colour signs = 0xC0C000;
-constexpr Colour lilac = 0xFFC0FF;
+constexpr Colour divSigns = 0xC0C000;
 constexpr Colour white = 0xFFFFFF;
 
 ControlDesign bracket(const char* name, int x1, int y1, int x2, int y2, int width) {
@@ -35,7 +34,7 @@ ControlDesign bracket(const char* name, int x1, int y1, int x2, int y2, int widt
 
 }  // namespace
 
-divmenu::divmenu() : TopicMenu(formName, buttons, options) {}
+divmenu::divmenu() : TopicMenu(formName, divButtons, divOptions) {}
 
 FormDesign divmenu::design() const {
     const auto big = comic(14.25);
@@ -85,9 +84,9 @@ FormDesign divmenu::design() const {
             line("Line15").from(5940, 4725, 5940, 4485).outline(white, 2),
             line("Line16").from(5940, 4345, 5940, 4245).outline(white, 2),
         })
-        .with(sum(leftColumn, 600, {box("Shape9"), sign("Label2", "÷", signs), box("Shape6"), sign("Label1", "=", signs), answerBox("Text2", "?")}))
-        .with(sum(leftColumn, 3360, {box("Shape13"), sign("Label5", "÷", signs), box("Shape14"), sign("Label6", "=", signs), redEmpty("Text1")}))
-        .with(sum(leftColumn, 6240, {box("Shape1"), sign("Label3", "÷", signs), box("Shape7"), sign("Label4", "=", signs), redEmpty("Text3")}))
+        .with(sum(leftColumn, 600, {box("Shape9"), sign("Label2", "÷", divSigns), box("Shape6"), sign("Label1", "=", divSigns), answerBox("Text2", "?")}))
+        .with(sum(leftColumn, 3360, {box("Shape13"), sign("Label5", "÷", divSigns), box("Shape14"), sign("Label6", "=", divSigns), redEmpty("Text1")}))
+        .with(sum(leftColumn, 6240, {box("Shape1"), sign("Label3", "÷", divSigns), box("Shape7"), sign("Label4", "=", divSigns), redEmpty("Text3")}))
         .with(dotGrid(5280, 1080)));
 }
 

@@ -22,6 +22,7 @@ inline constexpr ui::Colour red = 0x0000FF;
 inline constexpr ui::Colour yellow = 0x00FFFF;
 inline constexpr ui::Colour green = 0x00FF00;
 inline constexpr ui::Colour black = 0x000000;
+inline constexpr ui::Colour lilac = 0xFFC0FF;  // behind the multiplication and division menus' buttons
 
 // An opaque rectangle with a thin black border.
 ui::ControlDesign panel(const char* name, int left, int top, int width, int height, ui::Colour fill);

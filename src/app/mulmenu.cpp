@@ -11,7 +11,7 @@ namespace {
 
 using M = Module1Cells;
 
-const MenuButton buttons[] = {
+const MenuButton mulButtons[] = {
     {"Command4", -1, stores, nothing, "mul11"},            // "Times tables"
     {"Command3", -1, stores, nothing, "maketentimes"},     // "MAKE ?"
     {"Command11", -1, stores, nothing, "mentmul"},         // "Mental times"
@@ -31,14 +31,13 @@ const MenuButton buttons[] = {
     {"Command9", -1, keeps, nothing, "perfection"},        // "Perfection"
 };
 
-const MenuOption options[] = {{"equationneg", &M::mulneg}};
+const MenuOption mulOptions[] = {{"equationneg", &M::mulneg}};
 
-constexpr Colour signs = 0x00C0C0;
-constexpr Colour lilac = 0xFFC0FF;
+constexpr Colour mulSigns = 0x00C0C0;
 
 }  // namespace
 
-mulmenu::mulmenu() : TopicMenu(formName, buttons, options) {}
+mulmenu::mulmenu() : TopicMenu(formName, mulButtons, mulOptions) {}
 
 FormDesign mulmenu::design() const {
     const auto big = comic(14.25);
@@ -82,25 +81,25 @@ FormDesign mulmenu::design() const {
 
             // The written methods, one operand size a group: 2 x 1, 3 x 1, 2 x 2, 3 x 2.
             box("Shape7", 1320, 6120), box("Shape8", 1680, 6120), box("Shape10", 1680, 6480),
-            sign("Label1", "x", signs, 930, 6480),
+            sign("Label1", "x", mulSigns, 930, 6480),
             line("Line3").from(1200, 6840, 2160, 6840), line("Line4").from(1200, 7200, 2160, 7200),
 
             box("Shape1", 9720, 480), box("Shape2", 10080, 480), box("Shape3", 10440, 480), box("Shape6", 10440, 840),
-            sign("Label2", "x", signs, 9300, 840),
+            sign("Label2", "x", mulSigns, 9300, 840),
             line("Line1").from(9600, 1200, 10920, 1200), line("Line2").from(9600, 1560, 10920, 1560),
 
             box("Shape9", 9840, 3120), box("Shape5", 10200, 3120), box("Shape13", 9840, 3480), box("Shape4", 10200, 3480),
-            sign("Label5", "x", signs, 9480, 3480),
+            sign("Label5", "x", mulSigns, 9480, 3480),
             line("Line6").from(9720, 3840, 10680, 3840), line("Line5").from(9720, 4200, 10680, 4200),
 
             box("Shape22", 9720, 5880), box("Shape15", 10080, 5880), box("Shape16", 10440, 5880),
             box("Shape14", 10080, 6240), box("Shape17", 10440, 6240),
-            sign("Label6", "x", signs, 9360, 6240),
+            sign("Label6", "x", mulSigns, 9360, 6240),
             line("Line7").from(9960, 6600, 10920, 6600), line("Line8").from(9960, 6960, 10920, 6960),
         })
-        .with(sum(leftColumn, 480, {box("Shape11"), sign("Label3", "x", signs), box("Shape12"), sign("Label4", "=", signs, 0, 0, 360), box("Shape19")}))
-        .with(sum(leftColumn, 2400, {box("Shape21"), sign("Label8", "x", signs), box("Shape18"), sign("Label7", "=", signs), answerBox("Text1", "?")}))
-        .with(sum(leftColumn, 4320, {box("Shape23"), sign("Label9", "x", signs), box("Shape95"), sign("Label10", "=", signs), box("Shape96")}))
+        .with(sum(leftColumn, 480, {box("Shape11"), sign("Label3", "x", mulSigns), box("Shape12"), sign("Label4", "=", mulSigns, 0, 0, 360), box("Shape19")}))
+        .with(sum(leftColumn, 2400, {box("Shape21"), sign("Label8", "x", mulSigns), box("Shape18"), sign("Label7", "=", mulSigns), answerBox("Text1", "?")}))
+        .with(sum(leftColumn, 4320, {box("Shape23"), sign("Label9", "x", mulSigns), box("Shape95"), sign("Label10", "=", mulSigns), box("Shape96")}))
         .with(dotGrid(5280, 1200))
         // A multiplication square: red headings along the top and down the side.
         .add(emptyBox("Text2").at(5235, 3960, 255, 285).font("MS Serif", 8.25))

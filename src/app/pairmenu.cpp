@@ -11,7 +11,7 @@ namespace {
 
 using M = Module1Cells;
 
-const MenuButton buttons[] = {
+const MenuButton pairButtons[] = {
     {"Command1", -1, keeps, searchkind(1), "search2"},                  // "Add search"
     {"Command2", -1, keeps, searchkind(2), "search2"},                  // "Subtract search"
     {"Command3", -1, keeps, searchkind(3), "search2"},                  // "Times search"
@@ -31,7 +31,7 @@ constexpr int levels = 3;
 
 }  // namespace
 
-pairmenu::pairmenu() : TopicMenu(formName, buttons, {}) {}
+pairmenu::pairmenu() : TopicMenu(formName, pairButtons, {}) {}
 
 FormDesign pairmenu::design() const {
     const auto small = comic(12);

@@ -11,7 +11,7 @@ namespace {
 
 using M = Module1Cells;
 
-const MenuButton buttons[] = {
+const MenuButton subButtons[] = {
     {"Command1", -1, stores, nothing, "maketensub"},            // "MAKE 10"
     {"Command3", -1, stores, nothing, "makeanysub"},            // "MAKE ?"
     {"Command4", -1, stores, set(&M::sublevel, 1), "sub11"},    // "Subtraction 1"
@@ -24,14 +24,14 @@ const MenuButton buttons[] = {
     {"Command9", -1, keeps, nothing, "darts"},                  // "Darts"
 };
 
-const MenuOption options[] = {{"equationneg", &M::subneg}, {"equationdec", &M::subdec}};
+const MenuOption subOptions[] = {{"equationneg", &M::subneg}, {"equationdec", &M::subdec}};
 
-constexpr Colour signs = 0x8080FF;
+constexpr Colour subSigns = 0x8080FF;
 constexpr Colour pink = 0xFFC0C0;
 
 }  // namespace
 
-submenu::submenu() : TopicMenu(formName, buttons, options) {}
+submenu::submenu() : TopicMenu(formName, subButtons, subOptions) {}
 
 FormDesign submenu::design() const {
     const auto big = comic(14.25);
@@ -67,15 +67,15 @@ FormDesign submenu::design() const {
             frame("Shape80", 4560, 4080, 2775, 1935),
             panel("Shape108", 3840, 6960, 4215, 435, green),
         })
-        .with(sum(leftColumn, 600, {box("Shape13"), sign("Label5", "-", signs), box("Shape14"), sign("Label6", "=", signs), answerBox("Text1", "10")}))
-        .with(sum(leftColumn, 2640, {box("Shape17"), sign("Label9", "-", signs), box("Shape18"), sign("Label10", "=", signs), answerBox("Text3", "?")}))
-        .with(sum(leftColumn, 4680, {box("Shape11"), sign("Label3", "-", signs), box("Shape12"), sign("Label4", "=", signs, 0, 0, 360), box("Shape19")}))
-        .with(sum(leftColumn, 6720, {box("Shape27"), sign("Label8", "-", signs), box("Shape64"), sign("Label11", "=", signs, 0, 0, 360), box("Shape65")}))
-        .with(sum(rightColumn, 600, {box("Shape7"), sign("Label1", "-", signs), box("Shape8"), sign("Label12", "=", signs, 0, 0, 360), box("Shape9")}))
-        .with(sum(rightColumn, 3240, {box("Shape10"), sign("Label13", "-", signs), box("Shape66"), sign("Label14", "=", signs, 0, 0, 360), box("Shape67")}))
+        .with(sum(leftColumn, 600, {box("Shape13"), sign("Label5", "-", subSigns), box("Shape14"), sign("Label6", "=", subSigns), answerBox("Text1", "10")}))
+        .with(sum(leftColumn, 2640, {box("Shape17"), sign("Label9", "-", subSigns), box("Shape18"), sign("Label10", "=", subSigns), answerBox("Text3", "?")}))
+        .with(sum(leftColumn, 4680, {box("Shape11"), sign("Label3", "-", subSigns), box("Shape12"), sign("Label4", "=", subSigns, 0, 0, 360), box("Shape19")}))
+        .with(sum(leftColumn, 6720, {box("Shape27"), sign("Label8", "-", subSigns), box("Shape64"), sign("Label11", "=", subSigns, 0, 0, 360), box("Shape65")}))
+        .with(sum(rightColumn, 600, {box("Shape7"), sign("Label1", "-", subSigns), box("Shape8"), sign("Label12", "=", subSigns, 0, 0, 360), box("Shape9")}))
+        .with(sum(rightColumn, 3240, {box("Shape10"), sign("Label13", "-", subSigns), box("Shape66"), sign("Label14", "=", subSigns, 0, 0, 360), box("Shape67")}))
         // One three-digit number taken from another, in a column.
         .with(tiles(9720, 5640, 375, 360, {"Shape1", "Shape2", "Shape3", "Shape4", "Shape5", "Shape6"}, red, 3))
-        .add(sign("Label2", "-", signs, 9300, 6000, 375, 255))
+        .add(sign("Label2", "-", subSigns, 9300, 6000, 375, 255))
         .add(line("Line1").from(9600, 6360, 10920, 6360))
         .add(line("Line2").from(9600, 6600, 10920, 6600))
         .with(dotGrid(5280, 1200)));

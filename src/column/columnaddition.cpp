@@ -7,7 +7,7 @@ namespace quillory {
 namespace {
 
 using A = AdditionEntries;
-constexpr EntryBox<A> entryBoxes[] = {
+constexpr EntryBox<A> additionBoxes[] = {
     {"Text11", &A::typedunits},     {"Text12", &A::typedtens}, {"Text13", &A::typedhundreds},
     {"Text14", &A::typedthousands}, {"Text15", &A::carry1},    {"Text16", &A::carry2},
 };
@@ -22,10 +22,10 @@ void ColumnAddition::ask(const ThreeNumbers& q) {
     carryasked1_ = carryasked2_ = false;
 }
 
-std::vector<BoxId> ColumnAddition::boxes() const { return boxesOf<A>(entryBoxes); }
+std::vector<BoxId> ColumnAddition::boxes() const { return boxesOf<A>(additionBoxes); }
 
 KeyResult ColumnAddition::key(BoxId box, const QString& text, bool enter) {
-    if (const auto unmarked = unmarkedKey({}, box, view().active, entryOf<A>(e_, entryBoxes, box), text, enter))
+    if (const auto unmarked = unmarkedKey({}, box, view().active, entryOf<A>(e_, additionBoxes, box), text, enter))
         return *unmarked;
     return checkstep();
 }

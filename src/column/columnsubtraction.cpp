@@ -7,7 +7,7 @@ namespace quillory {
 namespace {
 
 using S = SubtractionEntries;
-constexpr EntryBox<S> entryBoxes[] = {
+constexpr EntryBox<S> subtractionBoxes[] = {
     {"Text11", &S::typedunits}, {"Text12", &S::typedtens}, {"Text13", &S::typedhundreds}};
 
 }  // namespace
@@ -20,13 +20,13 @@ void ColumnSubtraction::ask(const TwoNumbers& q) {
     finished_ = false;
 }
 
-std::vector<BoxId> ColumnSubtraction::boxes() const { return boxesOf<S>(entryBoxes); }
+std::vector<BoxId> ColumnSubtraction::boxes() const { return boxesOf<S>(subtractionBoxes); }
 
 KeyResult ColumnSubtraction::key(BoxId box, const QString& text, bool enter) {
     // A box held for an exchange is lit but closed: no box is to fill until the exchange is made.
     const SubtractionView v = view();
     const BoxId toFill = v.hold ? BoxId{} : v.active;
-    if (const auto unmarked = unmarkedKey({}, box, toFill, entryOf<S>(e_, entryBoxes, box), text, enter))
+    if (const auto unmarked = unmarkedKey({}, box, toFill, entryOf<S>(e_, subtractionBoxes, box), text, enter))
         return *unmarked;
     return checkstep();
 }
@@ -98,8 +98,8 @@ SubtractionView ColumnSubtraction::view() const {
     if (!asking()) return view;
     static constexpr const char* prompts[] = {"Enter the units.", "Enter the tens.", "Enter the hundreds."};
     const auto at = static_cast<std::size_t>(step_ - 1);
-    view.active = {entryBoxes[at].name};
-    for (std::size_t i = 0; i < at; ++i) view.shown.push_back({entryBoxes[i].name});
+    view.active = {subtractionBoxes[at].name};
+    for (std::size_t i = 0; i < at; ++i) view.shown.push_back({subtractionBoxes[i].name});
     view.prompt = QString::fromUtf8(prompts[at]);
     view.hold = waitsForExchange();
     return view;

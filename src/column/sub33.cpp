@@ -9,18 +9,18 @@ using namespace ui;
 
 namespace {
 
-constexpr Colour pink = 0xC0C0FF;
+constexpr Colour lightPink = 0xC0C0FF;
 
-ControlDesign digitLabel(const char* name, int left, int top) {
-    return label(name).at(left, top, 1575, 1575).back(pink).font("Comic Sans MS", 50.25).centred();
+ControlDesign bigDigitLabel(const char* name, int left, int top) {
+    return label(name).at(left, top, 1575, 1575).back(lightPink).font("Comic Sans MS", 50.25).centred();
 }
 ControlDesign answerBox(const char* name, int left, int tab) {
-    return textBox(name).at(left, 3720, 1575, 1575).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
+    return textBox(name).at(left, 3720, 1575, 1575).back(lightPink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
         .centred().tab(tab).hidden().disabled();
 }
 // The marks let the top digit show through, so both stay readable where they overlap.
 ControlDesign mark(const char* name, int left, int width, int height, double points, bool isBold) {
-    return label(name).at(left, 600, width, height).back(pink).font("Comic Sans MS", points, isBold).centred().clear();
+    return label(name).at(left, 600, width, height).back(lightPink).font("Comic Sans MS", points, isBold).centred().clear();
 }
 ControlDesign frameButton(const char* name, const char* caption, int top, int width, int tab) {
     return button(name).text(caption).at(9240, top, width, 975).font("Comic Sans MS", 21.75, bold).tab(tab);
@@ -30,19 +30,19 @@ ControlDesign frameButton(const char* name, const char* caption, int top, int wi
 
 sub33::sub33()
     : GoFrame(formName, {.menu = "submenu", .best = &Module1Cells::bestsub33, .nextTakesFocus = true}),
-      driver_(stepHost(), ColumnSubtraction(), boxesAlike({.idle = pink}),
+      driver_(stepHost(), ColumnSubtraction(), boxesAlike({.idle = lightPink}),
              {.show = [this](const SubtractionView& v) { showMarks(v); }}) {}
 
 FormDesign sub33::design() const {
     // Columns: hundreds 2640, tens 4200, units 5760.
     return formDesign("Subtraction practice").at(60, 1185).client(11910, 8520).back(0xC0C000)
         .font(font("MS Sans Serif", 9.75, bold)).with({
-        shape("Shape1").at(840, 240, 7815, 5295).fill(pink).outline(0x000000, 2),
+        shape("Shape1").at(840, 240, 7815, 5295).fill(lightPink).outline(0x000000, 2),
         line("Line1").from(2040, 3675, 7320, 3675).outline(0x000000, 8),
         line("Line2").from(1320, 2880, 2280, 2880).outline(0x000000, 20),
-        digitLabel("Label1", 2640, 480).fore(sysWindowText), digitLabel("Label2", 4200, 480).fore(sysWindowText),
-        digitLabel("Text5", 5760, 480),
-        digitLabel("text10", 2640, 2040), digitLabel("text4", 4200, 2040), digitLabel("text2", 5760, 2040),
+        bigDigitLabel("Label1", 2640, 480).fore(sysWindowText), bigDigitLabel("Label2", 4200, 480).fore(sysWindowText),
+        bigDigitLabel("Text5", 5760, 480),
+        bigDigitLabel("text10", 2640, 2040), bigDigitLabel("text4", 4200, 2040), bigDigitLabel("text2", 5760, 2040),
         // The exchange marks lie over the upper part of the top number's cells; a reduced
         // digit keeps to the right edge of its mark, clear of the digit it replaces.
         mark("text16", 3360, 615, 735, 24, false).rightAligned(),

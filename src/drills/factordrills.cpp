@@ -8,8 +8,8 @@ namespace {
 
 using M = Module1Cells;
 
-const DrillTable timesTable = FactorTable{timesFact, &M::mulneg, {&M::bestmaketentimes, &M::bestmaketentimesneg}};
-const DrillTable divisionTable = FactorTable{divisionFact, &M::divneg, {&M::bestmaketendiv, &M::bestmaketendivneg}};
+const DrillTable maketenTimesTable = FactorTable{timesFact, &M::mulneg, {&M::bestmaketentimes, &M::bestmaketentimesneg}};
+const DrillTable maketenDivisionTable = FactorTable{divisionFact, &M::divneg, {&M::bestmaketendiv, &M::bestmaketendivneg}};
 
 const DrillScreen maketentimesScreen = {
     .caption = "Make Any", .left = -30, .top = 2070, .clientWidth = 11910, .clientHeight = 8520,
@@ -49,7 +49,7 @@ bool FactorTable::right(const DrillQuestion& q, const OnScreen& s) const { retur
 
 CellValue& FactorTable::bestcell() const { return Module1.*best[ticked(Module1.*negatives) ? 1 : 0]; }
 
-maketentimes::maketentimes() : DrillFrame(formName, maketentimesScreen, maketentimesRules, timesTable) {}
-maketendiv::maketendiv() : DrillFrame(formName, maketendivScreen, maketendivRules, divisionTable) {}
+maketentimes::maketentimes() : DrillFrame(formName, maketentimesScreen, maketentimesRules, maketenTimesTable) {}
+maketendiv::maketendiv() : DrillFrame(formName, maketendivScreen, maketendivRules, maketenDivisionTable) {}
 
 }  // namespace quillory

@@ -5,17 +5,16 @@
 #include "common/numbers.h"
 #include "record/module1.h"
 #include "frames/platformdraws.h"
+#include "levelgames/gamecolours.h"
 
 #include <cmath>
 
 namespace quillory {
 
 using namespace ui;
+using namespace gamecolour;
 
 namespace {
-constexpr Colour red = 0x0000FF;
-constexpr Colour yellow = 0x00FFFF;
-constexpr Colour white = 0xFFFFFF;
 constexpr Colour silver = 0xC0C0C0;
 
 struct Stroke {

@@ -5,16 +5,14 @@
 #include "common/numbers.h"
 #include "record/module1.h"
 #include "frames/platformdraws.h"
+#include "levelgames/gamecolours.h"
 
 namespace quillory {
 
 using namespace ui;
+using namespace gamecolour;
 
 namespace {
-constexpr Colour red = 0x0000FF;
-constexpr Colour yellow = 0x00FFFF;
-constexpr Colour green = 0x00FF00;
-constexpr Colour black = 0x000000;
 constexpr int cellsInAGo = 25;
 }  // namespace
 

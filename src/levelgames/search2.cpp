@@ -1,6 +1,7 @@
 #include "levelgames/search2.h"
 
 #include "frames/platformdraws.h"
+#include "levelgames/gamecolours.h"
 #include "common/numbers.h"
 #include "record/module1.h"
 
@@ -10,11 +11,10 @@
 namespace quillory {
 
 using namespace ui;
+using namespace gamecolour;
 
 namespace {
 constexpr int gamePairs = 15;  // a game ends after at most seven right sums
-constexpr Colour yellow = 0x00FFFF;
-constexpr Colour green = 0x00FF00;
 
 constexpr Colour lightCyan = 0xFFFFC0;  // until the operation is known
 

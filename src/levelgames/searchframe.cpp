@@ -1,15 +1,15 @@
 #include "levelgames/searchframe.h"
 
 #include "frames/platformdraws.h"
+#include "levelgames/gamecolours.h"
 #include "common/numbers.h"
 
 namespace quillory {
 
 using namespace ui;
+using namespace gamecolour;
 
 namespace {
-constexpr Colour red = 0x0000FF;
-constexpr Colour yellow = 0x00FFFF;
 constexpr Colour lightBlue = 0xFFC0C0;
 int element(GridCell cell) { return 100 * cell.row + cell.col; }
 }  // namespace

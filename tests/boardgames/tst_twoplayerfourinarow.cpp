@@ -217,12 +217,12 @@ void TestTwoPlayerFourInARow::winYesThenNo() {
 
 void TestTwoPlayerFourInARow::drawnGameYes() {
     twoplayerfourinarow& f = named();
-    const QList<int> red = cellsOf(u'R'), green = cellsOf(u'G');
-    QCOMPARE(red.size(), 18);
+    const QList<int> redCells = cellsOf(u'R'), greenCells = cellsOf(u'G');
+    QCOMPARE(redCells.size(), 18);
     platform().answer(vbYes, drawn);
     for (int i = 0; i < 18; ++i) {
-        claim(f, red[i]);
-        claim(f, green[i]);
+        claim(f, redCells[i]);
+        claim(f, greenCells[i]);
     }
     QVERIFY(platform().scriptUsed());
     QCOMPARE(f.moves(), 0);
