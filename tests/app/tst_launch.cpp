@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <system_error>
 
 using namespace quillory;
 using Action = Launch::Action;
@@ -64,25 +66,29 @@ void TestLaunch::aRelativeFolderIsNamedFromWhereTheTrainerStarts() {
 void TestLaunch::thePupilFolderIsMadeOrRefused_data() {
     // A folder named under the test's own; "/" starts one named absolutely.
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("problem");  // %1 is the folder's absolute path
-    QTest::newRow("a new folder with spaces") << "class 4b" << "";
-    QTest::newRow("a new folder starting with -") << "-class 4b" << "";
-    QTest::newRow("new folders inside each other") << "year 4/class b" << "";
-    QTest::newRow("a folder already there") << "present" << "";
+    QTest::addColumn<QString>("problem");  // %1 is the folder's absolute path, %2 the system's words for `cause`
+    QTest::addColumn<int>("cause");
+    QTest::newRow("a new folder with spaces") << "class 4b" << "" << 0;
+    QTest::newRow("a new folder starting with -") << "-class 4b" << "" << 0;
+    QTest::newRow("new folders inside each other") << "year 4/class b" << "" << 0;
+    QTest::newRow("a folder already there") << "present" << "" << 0;
     QTest::newRow("a file named as the folder")
-        << "a file" << "the pupil folder %1 is not a folder; name a folder, or move the file away.";
+        << "a file" << "the pupil folder %1 is not a folder; name a folder, or move the file away." << 0;
     QTest::newRow("a folder under a file")
-        << "a file/pupils" << "the pupil folder %1 cannot be made (Not a directory); name another folder.";
+        << "a file/pupils" << "the pupil folder %1 cannot be made (%2); name another folder." << ENOTDIR;
     // No file can be made in a folder of /proc, not even by root.
     QTest::newRow("a folder that takes no files")
-        << "/proc/self" << "the pupil folder %1 cannot be written; name a folder you can write in.";
+        << "/proc/self" << "the pupil folder %1 cannot be written; name a folder you can write in." << 0;
     QTest::newRow("a folder that cannot be made under one that takes none")
-        << "/proc/self/pupils" << "the pupil folder %1 cannot be made (No such file or directory); name another folder.";
+        << "/proc/self/pupils" << "the pupil folder %1 cannot be made (%2); name another folder." << ENOENT;
 }
 
 void TestLaunch::thePupilFolderIsMadeOrRefused() {
     QFETCH(QString, folder);
     QFETCH(QString, problem);
+    QFETCH(int, cause);
+    // The system words its causes in the machine's language.
+    if (cause) problem = problem.arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::generic_category().message(cause)));
     QTemporaryDir work;
     QVERIFY(QDir(work.path()).mkdir(QStringLiteral("present")));
     QFile file(work.filePath(QStringLiteral("a file")));
