@@ -27,7 +27,7 @@ exec_line=$(sed -n 's/^Exec=//p' "$work/prefix/share/applications/quillory.deskt
 trainer=${exec_line//\"/}
 
 mkfifo "$work/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 server=$!
 read -r number <"$work/display"
 mkdir -p "$work/home"

@@ -34,7 +34,9 @@ server() {
     local name=$1 fifo=$work/$1.display
     shift
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 "$@" 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: a server whose last client leaves (a trainer ended, one look
+    # of xwininfo) starts itself over, and refuses whoever connects meanwhile.
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$fifo" >/dev/null 2>&1 &
     servers+=($!)
     local number
     read -r -t 60 number <"$fifo" || { echo "FAIL Xvfb did not start"; exit 1; }
