@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The trainer on a real X server (Xvfb): every window it opens, the title
 # screen and a message box, carries the program's icon at sizes up to 64 px
-# only, a start in a login that gives no runtime folder says nothing, a file
-# named as the pupil folder is refused in one line and a box whose OK ends
-# the trainer with code 1, and a server that refuses authorization is named as the cause in the one line,
-# and not at all when another platform then starts. Another user's desktop
-# is stood in for by a server that wants a cookie the trainer is not given.
+# only; a start in a login that gives no runtime folder says nothing, also
+# where another user's runtime folder stands where the trainer would make its
+# own, which it neither uses nor writes in, and whose stand-in it removes
+# when it ends, by a signal or not; a file named as the pupil folder is
+# refused in one line and a box whose OK ends the trainer with code 1; and a
+# server that refuses authorization is named as the cause in the one line,
+# and not at all when another platform then starts. Another user's desktop is
+# stood in for by a server that wants a cookie the trainer is not given.
 # Usage: bash tests/desktop.sh build/quillory
 set -u
 # A missing tool fails the test: it never passes without having looked.
@@ -75,10 +78,11 @@ windows() {
 # carries; then ends the trainer, or with `answer` presses Enter in its window
 # (a box's OK) as a user would and sets `ended` to the code the trainer ends with.
 ended=""
+temporary=$work  # the trainer's TMPDIR
 check_icons() {
     local name=$1 folder=$2 answer=${3:-} tries shown="" window sizes before=$failures
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR DISPLAY="$open" XAUTHORITY="$work/empty" \
-        TMPDIR="$work" "$program" "$folder" >"$work/said" 2>&1 </dev/null &
+        TMPDIR="$temporary" "$program" "$folder" >"$work/said" 2>&1 </dev/null &
     local pid=$!
     started+=("$pid")
     # The window comes when the trainer has started: up to a minute for a first
@@ -114,17 +118,46 @@ check_icons "the title screen carries the icon up to 64 px" "$work/pupils"
 [ -d "$work/pupils" ] || fail "the pupil folder was not made"
 # Regression: with no XDG_RUNTIME_DIR Qt warned of it on every start.
 [ ! -s "$work/said" ] || fail "the title screen's start said: $(cat "$work/said")"
+
+# A runtime folder that another user made beforehand where the trainer would
+# make its own: as root, one of nobody's open to all; otherwise a link to a
+# folder open to all, which is no folder of the user's own either.
+user=$(id -un)
+temporary=$work/shared
+foreign=$temporary/runtime-$user
+mkdir -p "$temporary/open"
+if [ "$(id -u)" -eq 0 ]; then
+    mkdir "$foreign" && chmod 777 "$foreign" && chown nobody "$foreign"
+else
+    chmod 777 "$temporary/open" && ln -s "$temporary/open" "$foreign"
+fi || { echo "FAIL the foreign runtime folder could not be made"; exit 1; }
+foreign_was=$(stat -L -c '%a %U' "$foreign")
+# untouched <case> <said>: the trainer, ended, said exactly that (nothing of a
+# runtime folder), left the other user's runtime folder as it was, and left
+# no folder of its own beside it.
+untouched() {
+    local before=$failures
+    [ "$(cat "$work/said")" = "$2" ] || fail "$1: the trainer said: $(cat "$work/said")"
+    # Regression: another user's runtime folder was taken as the trainer's own.
+    [ "$(stat -L -c '%a %U' "$foreign")" = "$foreign_was" ] && [ -z "$(ls -A "$foreign/")" ] ||
+        fail "$1: the trainer changed or wrote in another user's runtime folder: $(ls -ld "$foreign/") $(ls -A "$foreign/")"
+    [ "$(ls -A "$temporary")" = "$(printf 'open\nruntime-%s' "$user")" ] ||
+        fail "$1: the trainer left in its temporary folder: $(ls -A "$temporary")"
+    [ $failures -gt "$before" ] || echo "ok   $1"
+}
+check_icons "beside another user's runtime folder, the title screen carries the icon too" "$work/pupils"
+untouched "a trainer ended by a signal leaves another user's runtime folder as it was, and nothing of its own" ""
 : >"$work/a file"
 check_icons "the box refusing a file named as the folder carries it too" "$work/a file" answer
 [ "$ended" = 1 ] || fail "the trainer refusing a file named as the folder ended with code $ended once its box was answered, not 1"
-wanted="quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
-[ "$(cat "$work/said")" = "$wanted" ] || fail "the refusal was not the one line: $(cat "$work/said")"
+untouched "the refusal is one line, and a trainer ending so leaves no runtime folder behind" \
+    "quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
+temporary=$work
 
 # Bounded, should the server let it in after all.
 timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$guarded" XAUTHORITY="$work/empty" \
     "$program" "$work/guarded" >"$work/said" 2>&1 </dev/null
 code=$?
-user=$(id -un)
 wanted="quillory needs a graphical desktop: the X display $guarded refused authorization to $user (started through su or sudo?): start quillory as the desktop's own user, or let $user in with \`xhost +si:localuser:$user\` from the desktop."
 if [ $code -ne 1 ] || [ "$(cat "$work/said")" != "$wanted" ] || [ -e "$work/guarded" ]; then
     fail "a server refusing authorization: code $code, no folder wanted, and one line wanted:

@@ -4,7 +4,8 @@
 # folder. No X server answers on :7391, and no Wayland compositor at
 # /nonexistent/quillory-wayland. A Wayland display named without a path and no
 # runtime folder to find it in is where libwayland writes its own complaint,
-# which must not show either. Then the command line, which needs no display.
+# which must not show either (the runtime folder the trainer then makes itself
+# goes in the test's own folder). Then the command line, which needs no display.
 set(X :7391)
 set(WAYLAND /nonexistent/quillory-wayland)
 set(needs "quillory needs a graphical desktop: ")
@@ -15,7 +16,7 @@ set(cases
     "--unset=DISPLAY|${needs}no display was found \\(DISPLAY and WAYLAND_DISPLAY are not set\\)\\."
     "--unset=WAYLAND_DISPLAY DISPLAY=${X}|${needs}the X display ${X} cannot be reached\\."
     "--unset=DISPLAY WAYLAND_DISPLAY=${WAYLAND}|${needs}the Wayland display ${WAYLAND} cannot be reached\\."
-    "--unset=DISPLAY --unset=XDG_RUNTIME_DIR WAYLAND_DISPLAY=quillory-wayland|${needs}the Wayland display quillory-wayland cannot be reached\\."
+    "--unset=DISPLAY --unset=XDG_RUNTIME_DIR TMPDIR=${WORK} WAYLAND_DISPLAY=quillory-wayland|${needs}the Wayland display quillory-wayland cannot be reached\\."
     "DISPLAY=${X} WAYLAND_DISPLAY=${WAYLAND}|${needs}neither the X display ${X} nor the Wayland display ${WAYLAND} can be reached\\."
     "--unset=WAYLAND_DISPLAY DISPLAY=${X} QT_QPA_PLATFORM=xcb|${needs}the X display ${X} cannot be reached\\."
     # (the . stands for the ; that would split the list)

@@ -6,6 +6,7 @@
 //   prepare_picture [--icon] <picture.svg> <output>
 
 #include "ui/preparedpicture.h"
+#include "ui/runtimefolder.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     }
     // A build machine has no display; the render is the same on every platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt looks in the runtime folder even offscreen, and warns on every build
+    // in a session that gives none: one of its own, which the build leaves
+    // nowhere.
+    quillory::ui::provideRuntimeFolder(quillory::ui::RuntimeFolderKind::ForThisRunAlone);
     QGuiApplication app(argc, argv);
     const QString source = QString::fromLocal8Bit(argv[1]);
     QSvgRenderer renderer(source);

@@ -3,6 +3,7 @@
 #include "ui/displaycause.h"
 #include "ui/random.h"
 #include "ui/runtime.h"
+#include "ui/runtimefolder.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -27,10 +28,8 @@
 #include <vector>
 
 #if defined(Q_OS_UNIX)
-#include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -164,22 +163,11 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
         const QByteArray line = noDisplay(*holding, written).toLocal8Bit() + '\n';
         std::fputs(line.constData(), stderr);
         std::fflush(stderr);
+        removeRuntimeFolder();
         std::_Exit(1);
     }
 }
 
-// A runtime folder of the program's own where the session gives none, as the
-// login would: else Qt and libwayland complain of it on every start.
-void provideRuntimeFolder() {
-#if defined(Q_OS_UNIX)
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
-    const passwd* user = getpwuid(getuid());
-    if (!user) return;
-    const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
-    const QByteArray folder = temporary + "/runtime-" + user->pw_name;
-    if (mkdir(folder.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", folder);
-#endif
-}
 }  // namespace
 
 std::unique_ptr<QApplication> openDesktop(int& argc, char** argv) {
