@@ -195,7 +195,13 @@ asan)
     # Leaks are checked too: the program and Qt's offscreen platform leave none
     # unreachable today, so no suppressions are needed (on X, libdbus keeps one
     # buffer, which tests/desktop.sh leaves out).
-    export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+    # intercept_tls_get_addr=0: the sanitizer runtimes of clang up to 16 (and
+    # GCC up to 13) take a heap block that happens to lie at a certain offset
+    # in its page for an old glibc's thread-local storage header in their
+    # __tls_get_addr interceptor; the leak check then scans a bogus range and
+    # crashes at exit ("Tracer caught signal 11"), on whichever test's blocks
+    # land there. Leaks are still checked.
+    export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:intercept_tls_get_addr=0
     export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
     runtests
     ;;

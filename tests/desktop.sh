@@ -30,6 +30,11 @@ trap finish EXIT
 # Qt asks libdbus for the session bus, which keeps a buffer to the end.
 printf 'leak:libdbus-1.so\n' >"$work/leaks"
 export LSAN_OPTIONS=suppressions=$work/leaks:print_suppressions=0
+# The sanitizer runtimes of clang up to 16 (and GCC up to 13) misread some heap
+# blocks as an old glibc's thread-local storage header in their __tls_get_addr
+# interceptor, and their leak check then scans a bogus range and crashes at
+# exit, depending only on where blocks land. Leaks are still checked without it.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_tls_get_addr=0
 
 # server <name> [Xvfb options...]: starts a server on a free display and sets
 # the variable named to its display.
