@@ -36,7 +36,8 @@ int main(int argc, char* argv[]) {
     quillory::ui::FormRuntime::get().setPlatform(&platform);
     // Only once a display is reached, so a start that cannot show the
     // trainer leaves no folder behind.
-    if (!quillory::enterPupilFolder(folder, stderr)) return 1;
+    const auto choice = launch.folder.isEmpty() ? quillory::FolderChoice::Default : quillory::FolderChoice::Named;
+    if (!quillory::enterPupilFolder(folder, choice, stderr)) return 1;
     quillory::startTrainer();
     return QApplication::exec();
 }

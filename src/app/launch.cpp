@@ -69,20 +69,36 @@ QString absoluteFolder(const QString& folder, const QString& from) {
     return QDir::cleanPath(QDir(from).absoluteFilePath(folder));
 }
 
-QString pupilFolderProblem(const QString& absoluteFolder) {
+namespace {
+// A folder is named only on the command line: one who named none, as from
+// the menu, is told how.
+QString naming(const QString& remedy, FolderChoice choice) {
+    return remedy + (choice == FolderChoice::Named ? QStringLiteral(".")
+                                                   : QStringLiteral(" by starting quillory FOLDER from a terminal."));
+}
+}  // namespace
+
+QString nameAnotherFolder(FolderChoice choice) { return naming(QStringLiteral("name another folder"), choice); }
+
+QString pupilFolderProblem(const QString& absoluteFolder, FolderChoice choice) {
     const QString named = QStringLiteral("the pupil folder ") + absoluteFolder;
     const QFileInfo info(absoluteFolder);
-    if (info.exists() && !info.isDir()) return named + QStringLiteral(" is not a folder; name a folder, or move the file away.");
+    if (info.exists() && !info.isDir()) {
+        return named + (choice == FolderChoice::Named
+                            ? QStringLiteral(" is not a folder; name a folder, or move the file away.")
+                            : naming(QStringLiteral(" is not a folder; move the file away, or name a folder"), choice));
+    }
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(absoluteFolder.toStdU16String()), error);
     if (error || !QFileInfo(absoluteFolder).isDir()) {
         const QString cause = error ? QString::fromLocal8Bit(error.message()) : QStringLiteral("not a folder");
-        return named + QStringLiteral(" cannot be made (") + cause + QStringLiteral("); name another folder.");
+        return named + QStringLiteral(" cannot be made (") + cause + QStringLiteral("); ") + nameAnotherFolder(choice);
     }
     // Tried rather than judged from the permissions, which do not bind root
     // and say nothing of a read-only disk.
     QTemporaryFile probe(absoluteFolder + QStringLiteral("/.quillory-XXXXXX"));
-    if (!probe.open()) return named + QStringLiteral(" cannot be written; name a folder you can write in.");
+    if (!probe.open())
+        return named + naming(QStringLiteral(" cannot be written; name a folder you can write in"), choice);
     return {};
 }
 

@@ -117,11 +117,12 @@ void dressApplication() {
     QApplication::setWindowIcon(ui::programIcon());
 }
 
-bool enterPupilFolder(const QString& folder, std::FILE* errors) {
-    QString problem = pupilFolderProblem(folder);
+bool enterPupilFolder(const QString& folder, FolderChoice choice, std::FILE* errors) {
+    QString problem = pupilFolderProblem(folder, choice);
     if (problem.isEmpty() && QDir::setCurrent(folder)) return true;
     if (problem.isEmpty())
-        problem = QStringLiteral("the pupil folder ") + folder + QStringLiteral(" cannot be opened; name another folder.");
+        problem = QStringLiteral("the pupil folder ") + folder + QStringLiteral(" cannot be opened; ") +
+                  nameAnotherFolder(choice);
     // The line first: a terminal user reads it while the box is still up.
     std::fprintf(errors, "quillory: %s\n", qPrintable(problem));
     std::fflush(errors);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/launch.h"
+
 #include <QString>
 #include <cstdio>
 
@@ -14,7 +16,7 @@ void dressApplication();
 // Makes the pupil folder (absolute) when missing and makes it the working
 // folder, where pupil files are saved and loaded. When it cannot be used, it
 // says why in one line on `errors` and in a message box, and is false.
-bool enterPupilFolder(const QString& folder, std::FILE* errors);
+bool enterPupilFolder(const QString& folder, FolderChoice choice, std::FILE* errors);
 
 // Start-up: fonts, forms, and the title screen. The platform services must
 // already be installed.

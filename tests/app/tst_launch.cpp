@@ -68,25 +68,44 @@ void TestLaunch::thePupilFolderIsMadeOrRefused_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("problem");  // %1 is the folder's absolute path, %2 the system's words for `cause`
     QTest::addColumn<int>("cause");
-    QTest::newRow("a new folder with spaces") << "class 4b" << "" << 0;
-    QTest::newRow("a new folder starting with -") << "-class 4b" << "" << 0;
-    QTest::newRow("new folders inside each other") << "year 4/class b" << "" << 0;
-    QTest::newRow("a folder already there") << "present" << "" << 0;
+    QTest::addColumn<FolderChoice>("choice");
+    const auto named = FolderChoice::Named, byDefault = FolderChoice::Default;
+    QTest::newRow("a new folder with spaces") << "class 4b" << "" << 0 << named;
+    QTest::newRow("a new folder starting with -") << "-class 4b" << "" << 0 << named;
+    QTest::newRow("new folders inside each other") << "year 4/class b" << "" << 0 << named;
+    QTest::newRow("a folder already there") << "present" << "" << 0 << named;
+    QTest::newRow("the default folder, new") << "Documents/quillory" << "" << 0 << byDefault;
     QTest::newRow("a file named as the folder")
-        << "a file" << "the pupil folder %1 is not a folder; name a folder, or move the file away." << 0;
+        << "a file" << "the pupil folder %1 is not a folder; name a folder, or move the file away." << 0 << named;
     QTest::newRow("a folder under a file")
-        << "a file/pupils" << "the pupil folder %1 cannot be made (%2); name another folder." << ENOTDIR;
+        << "a file/pupils" << "the pupil folder %1 cannot be made (%2); name another folder." << ENOTDIR << named;
     // No file can be made in a folder of /proc, not even by root.
     QTest::newRow("a folder that takes no files")
-        << "/proc/self" << "the pupil folder %1 cannot be written; name a folder you can write in." << 0;
+        << "/proc/self" << "the pupil folder %1 cannot be written; name a folder you can write in." << 0 << named;
     QTest::newRow("a folder that cannot be made under one that takes none")
-        << "/proc/self/pupils" << "the pupil folder %1 cannot be made (%2); name another folder." << ENOENT;
+        << "/proc/self/pupils" << "the pupil folder %1 cannot be made (%2); name another folder." << ENOENT << named;
+    // Regression: the menu entry, which names no folder, was told to name one.
+    QTest::newRow("the default folder a file")
+        << "a file"
+        << "the pupil folder %1 is not a folder; move the file away, or name a folder by starting quillory FOLDER "
+           "from a terminal."
+        << 0 << byDefault;
+    QTest::newRow("the default folder under a file")
+        << "a file/pupils"
+        << "the pupil folder %1 cannot be made (%2); name another folder by starting quillory FOLDER from a terminal."
+        << ENOTDIR << byDefault;
+    QTest::newRow("the default folder takes no files")
+        << "/proc/self"
+        << "the pupil folder %1 cannot be written; name a folder you can write in by starting quillory FOLDER from "
+           "a terminal."
+        << 0 << byDefault;
 }
 
 void TestLaunch::thePupilFolderIsMadeOrRefused() {
     QFETCH(QString, folder);
     QFETCH(QString, problem);
     QFETCH(int, cause);
+    QFETCH(FolderChoice, choice);
     // The system words its causes in the machine's language.
     if (cause) problem = problem.arg(QStringLiteral("%1"), QString::fromLocal8Bit(std::generic_category().message(cause)));
     QTemporaryDir work;
@@ -95,7 +114,7 @@ void TestLaunch::thePupilFolderIsMadeOrRefused() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     const QString path = absoluteFolder(folder, work.path());
-    QCOMPARE(pupilFolderProblem(path), problem.isEmpty() ? QString() : problem.arg(path));
+    QCOMPARE(pupilFolderProblem(path, choice), problem.isEmpty() ? QString() : problem.arg(path));
     if (problem.isEmpty()) {
         QVERIFY(QFileInfo(path).isDir());
         // The write it was tried with leaves nothing behind.

@@ -14,7 +14,9 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 using namespace quillory;
 using namespace quillory::ui;
@@ -298,15 +300,29 @@ void TestMainMenu::everyWindowCarriesTheProgramsIcon() {
 
 void TestMainMenu::aPupilFolderThatCannotBeUsedIsRefusedWithABox_data() {
     QTest::addColumn<QString>("folder");  // under the test's own folder, or absolute
-    QTest::addColumn<QString>("sentence");
-    QTest::newRow("a file named as the folder") << "a file" << "is not a folder; name a folder, or move the file away.";
-    QTest::newRow("a folder under a file") << "a file/pupils" << "cannot be made (Not a directory); name another folder.";
-    QTest::newRow("a folder that takes no files") << "/proc/self" << "cannot be written; name a folder you can write in.";
+    QTest::addColumn<QString>("sentence");  // %1 is the system's words for `cause`
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<FolderChoice>("choice");
+    QTest::newRow("a file named as the folder")
+        << "a file" << "is not a folder; name a folder, or move the file away." << 0 << FolderChoice::Named;
+    // Regression: the system's words were expected in English.
+    QTest::newRow("a folder under a file")
+        << "a file/pupils" << "cannot be made (%1); name another folder." << ENOTDIR << FolderChoice::Named;
+    QTest::newRow("a folder that takes no files")
+        << "/proc/self" << "cannot be written; name a folder you can write in." << 0 << FolderChoice::Named;
+    QTest::newRow("the default folder, from the menu, a file")
+        << "a file"
+        << "is not a folder; move the file away, or name a folder by starting quillory FOLDER from a terminal." << 0
+        << FolderChoice::Default;
 }
 
 void TestMainMenu::aPupilFolderThatCannotBeUsedIsRefusedWithABox() {
     QFETCH(QString, folder);
     QFETCH(QString, sentence);
+    QFETCH(int, cause);
+    QFETCH(FolderChoice, choice);
+    // The system words its causes in the machine's language.
+    if (cause) sentence = sentence.arg(QString::fromLocal8Bit(std::generic_category().message(cause)));
     QTemporaryDir work;
     QFile file(work.filePath(QStringLiteral("a file")));
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -318,7 +334,7 @@ void TestMainMenu::aPupilFolderThatCannotBeUsedIsRefusedWithABox() {
     QVERIFY(errors.open());
     std::FILE* stream = std::fopen(QFile::encodeName(errors.fileName()).constData(), "w");
     QVERIFY(stream);
-    QVERIFY(!enterPupilFolder(path, stream));
+    QVERIFY(!enterPupilFolder(path, choice, stream));
     std::fclose(stream);
     QVERIFY(platform().scriptUsed());
     QCOMPARE(platform().shown.front().icon, Icon::Critical);
@@ -332,7 +348,7 @@ void TestMainMenu::thePupilFolderBecomesTheWorkingFolder() {
     QTemporaryDir work;
     const QString before = QDir::currentPath();
     const QString path = work.filePath(QStringLiteral("-class 4b/pupils"));
-    QVERIFY(enterPupilFolder(path, stderr));
+    QVERIFY(enterPupilFolder(path, FolderChoice::Named, stderr));
     const QString entered = QDir::currentPath();
     QDir::setCurrent(before);
     QCOMPARE(entered, path);
