@@ -18,6 +18,7 @@
 #include <QtMath>
 #include <qdrawutil.h>
 #include <cmath>
+#include <utility>
 
 namespace quillory::ui {
 
@@ -54,16 +55,15 @@ const QIcon& programIcon() {
     // menu or a task bar shows.
     static const QIcon* icon = [] {  // kept to the very end of the run
         auto* made = new QIcon;
+        // Read into images of their own: the resource's bytes may lie at any
+        // alignment, and a pixmap may keep sharing an image's memory.
         QFile pixels(QStringLiteral(":/quillory.icon"));
         if (!pixels.open(QIODevice::ReadOnly)) return made;
-        const uchar* at = pixels.map(0, pixels.size());
-        qint64 left = pixels.size();
         for (const int side : programIconSizes) {
-            const qint64 bytes = qint64(side) * side * 4;
-            if (!at || left < bytes) break;
-            made->addPixmap(QPixmap::fromImage(QImage(at, side, side, QImage::Format_ARGB32_Premultiplied)));
-            at += bytes;
-            left -= bytes;
+            QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+            const qint64 bytes = image.sizeInBytes();
+            if (image.isNull() || pixels.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes) break;
+            made->addPixmap(QPixmap::fromImage(std::move(image)));
         }
         return made;
     }();

@@ -20,8 +20,9 @@ class Form;
 
 QColor toQColor(Colour colour, QPalette::ColorRole systemRoleFallback = QPalette::Window);
 QFont toQFont(const FontStyle& wanted, const FontStyle& formFont);
-// The program's own icon (its drawing :/quillory.svg, the one the applications
-// menu shows), set on the application so that every window carries it.
+// The program's own icon, as the build drew it from the drawing the
+// applications menu shows (:/quillory.icon), set on the application so that
+// every window carries it.
 const QIcon& programIcon();
 
 // The window of a loaded form: its background colour, picture and drawing,
