@@ -93,24 +93,31 @@ missing_packages() {
 missing_packages
 if [ ${#missing[@]} -gt 0 ]; then
     task="install ${missing[*]}"
-    remedy="install them with \`${sudo[*]}${sudo[*]:+ }apt-get install ${missing[*]}\` and run this again."
+    if [ ${#sudo[@]} -gt 0 ]; then
+        remedy="install them with \`sudo apt-get install ${missing[*]}\` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run \`apt-get install ${missing[*]}\` as root."
+    else
+        remedy="install them with \`apt-get install ${missing[*]}\` and run this again."
+    fi
     echo "quillory: installing ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
+    # Handed through sudo, which starts its command in an environment of its
+    # own: else debconf falls back to asking on the terminal, and a package
+    # with a question would hold the install waiting for an answer.
+    apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
     # A machine whose package lists are old or missing needs them read first:
     # apt-get's failure (code 100) is then said again after the update. Any
     # other failure is sudo's own (a mistyped password), said at once.
     needs_sudo "$task"
     code=0
     exec 3>&1
-    said=$("${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" 2>&1 >&3) || code=$?
+    said=$("${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}" 2>&1 >&3) || code=$?
     exec 3>&-
     if [ "$code" -ne 0 ] && [ "$code" -ne 100 ]; then
         echo "$said" >&2
         fail "could not $task (see the messages above); $remedy"
     fi
     if [ "$code" -eq 100 ]; then
-        as_root "$task" "$remedy" apt-get update
-        as_root "$task" "$remedy" apt-get install -y --no-install-recommends "${missing[@]}"
+        as_root "$task" "$remedy" "${apt[@]}" update
+        as_root "$task" "$remedy" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
     fi
     missing_packages
     [ ${#missing[@]} -eq 0 ] || fail "could not $task; $remedy"
@@ -168,7 +175,7 @@ uptodate() {
 }
 if ! uptodate; then
     if [ "$what" = run ]; then
-        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (about 3 CPU-minutes: under a minute on 8 cores, the first time only)"
+        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (the first time only: 2 to 3.5 CPU-minutes, about half a minute on 8 cores, a minute and a half on 2)"
         cmake --build "$build" "${target[@]}" || fail "building the trainer failed (see the messages above)."
     else
         cmake --build "$build" || fail "building in $build/ failed (see the messages above)."
@@ -177,8 +184,10 @@ fi
 
 runtests() {
     export QT_QPA_PLATFORM=offscreen
+    # The tests' own runtime folder (mktemp makes it the user's alone), gone
+    # when the script ends, whether the tests passed or not.
     XDG_RUNTIME_DIR=$(mktemp -d)
-    chmod 700 "$XDG_RUNTIME_DIR"
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
     export XDG_RUNTIME_DIR
     ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(nproc)"
 }

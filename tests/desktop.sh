@@ -44,10 +44,10 @@ server() {
     mkfifo "$fifo"
     # -noreset: a server whose last client leaves (a trainer ended, one look
     # of xwininfo) starts itself over, and refuses whoever connects meanwhile.
-    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$fifo" >"$work/$name.said" 2>&1 &
     servers+=($!)
     local number
-    read -r -t 60 number <"$fifo" || { echo "FAIL Xvfb did not start"; exit 1; }
+    read -r -t 60 number <"$fifo" || { echo "FAIL Xvfb did not start; it said:"; cat "$work/$name.said"; exit 1; }
     printf -v "$name" ':%s' "$number"
 }
 open="" guarded=""

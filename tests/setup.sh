@@ -23,8 +23,12 @@ fake() {
     chmod +x "$work/bin/$1"
 }
 fake dpkg-query '[ "$FAKE_PACKAGES" = installed ] && echo "install ok installed"; exit 0'
-fake apt-get 'exit "$FAKE_APT"'
-fake sudo '[ "$FAKE_SUDO" = 0 ] || echo "sudo: 3 incorrect password attempts" >&2; exit "$FAKE_SUDO"'
+fake apt-get 'echo "apt-get sees DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}" >>"$FAKE_LOG"; exit "$FAKE_APT"'
+# Like sudo, it starts its command in an environment of its own; it runs only
+# what goes through env (apt-get, a stand-in), so nothing of the machine's.
+fake sudo '[ "$FAKE_SUDO" = 0 ] || { echo "sudo: 3 incorrect password attempts" >&2; exit "$FAKE_SUDO"; }
+[ "$1" = env ] || exit 0
+exec env -i PATH="$PATH" FAKE_LOG="$FAKE_LOG" FAKE_APT="$FAKE_APT" "$@"'
 fake id '[ "$1" = -u ] && echo "$FAKE_UID"; exit 0'
 # FAKE_LOCALE=all: every locale there is listed, de_DE.utf8 near the start,
 # so a reader that stops at it leaves the lister writing into a closed pipe.
@@ -47,7 +51,7 @@ fake cmake 'case " $* " in *" --build "*)
 esac
 case " $* " in *" -n "*) [ "$FAKE_WORK" = none ] && echo "ninja: no work to do." ;; esac
 exit 0'
-fake ctest 'exit 0'
+fake ctest 'exit "$FAKE_CTEST"'
 
 failures=0
 # check <case> <code wanted> <last line wanted (a grep pattern)> <cmake run: yes|no>
@@ -62,8 +66,9 @@ check() {
     # A build with nothing to do is one configured before.
     case " ${settings[*]} " in *" FAKE_WORK=none "*) mkdir "$repo/build" && : >"$repo/build/CMakeCache.txt" ;; esac
     : >"$work/log"
+    rm -rf "$work/tmp" && mkdir "$work/tmp"
     (cd "$work/here" && env FAKE_PACKAGES=installed FAKE_APT=0 FAKE_SUDO=0 FAKE_UID=0 FAKE_LOCALE=made \
-        FAKE_WORK=some PATH="$work/bin:$PATH" "${settings[@]}" FAKE_LOG="$work/log" \
+        FAKE_WORK=some FAKE_CTEST=0 PATH="$work/bin:$PATH" TMPDIR="$work/tmp" "${settings[@]}" FAKE_LOG="$work/log" \
         bash "$repo/scripts/quillory.sh" "$@" >"$work/out" 2>"$work/err" </dev/null)
     local got=$?
     local said
@@ -77,6 +82,8 @@ check() {
     else
         grep -q '^cmake --build' "$work/log" || wrong+=" nothing was built;"
     fi
+    # Regression: every test run left its runtime folder behind.
+    [ -z "$(ls -A "$work/tmp")" ] || wrong+=" left in the temporary folder: $(ls -A "$work/tmp");"
     if [ -n "$wrong" ]; then
         echo "FAIL $name:$wrong"
         echo "--- said:"; cat "$work/out" "$work/err"; echo "--- ran:"; cat "$work/log"
@@ -97,12 +104,23 @@ check "a word after asan prints the usage and does nothing else" 2 "$usage" no -
 check "an install that fails as root stops before the build" 1 \
     '^quillory: could not install .*qt6-base-dev.* (see the messages above); install them with `apt-get install cmake ninja-build .*` and run this again\.$' \
     no FAKE_PACKAGES=missing FAKE_APT=100 -- test
+# Regression: one who may not use sudo was only told to use it.
 check "an install sudo refuses stops before the build" 1 \
-    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again\.$' \
+    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run `apt-get install cmake .*` as root\.$' \
     no FAKE_PACKAGES=missing FAKE_UID=1000 FAKE_SUDO=1 -- run
 # Regression: sudo's own messages were dropped, and a second round of prompts followed.
 grep -qx 'sudo: 3 incorrect password attempts' "$work/err" || { echo "FAIL sudo's messages were not shown"; failures=$((failures + 1)); }
 [ "$(grep -c '^sudo' "$work/log")" -eq 1 ] || { echo "FAIL sudo was asked again after refusing"; cat "$work/log"; failures=$((failures + 1)); }
+# Regression: sudo dropped DEBIAN_FRONTEND, and debconf fell back to asking.
+# The install fails for old package lists (100), so the lists are read again.
+for apt in 0 100; do
+    check "an install through sudo asks nothing (apt-get ending with $apt)" 1 \
+        '^quillory: could not install .*; install them with `sudo apt-get' no FAKE_PACKAGES=missing FAKE_UID=1000 \
+        FAKE_APT=$apt -- run
+    grep '^apt-get sees' "$work/log" | grep -qv '^apt-get sees DEBIAN_FRONTEND=noninteractive$' ||
+        [ "$(grep -c '^apt-get sees' "$work/log")" -ne $((apt ? 2 : 1)) ] &&
+        { echo "FAIL apt-get ran through sudo without DEBIAN_FRONTEND=noninteractive"; cat "$work/log"; failures=$((failures + 1)); }
+done
 # A machine without sudo: the stand-ins and the few tools the script uses
 # until it stops, and no sudo, whether or not this machine has one.
 mkdir "$work/nosudo"
@@ -134,6 +152,7 @@ grep -q '^locale-gen' "$work/log" && { echo "FAIL the locale was made again"; fa
 check "a machine already set up goes on to the build" 0 . yes -- test
 check "a build with nothing to do says nothing" 0 '^$' yes FAKE_WORK=none -- test
 [ -s "$work/out" ] || [ -s "$work/err" ] && { echo "FAIL the build with nothing to do said:"; cat "$work/out" "$work/err"; failures=$((failures + 1)); }
+check "tests that fail leave no runtime folder behind" 8 '^$' yes FAKE_WORK=none FAKE_CTEST=8 -- test
 
 # run_hands <case> <words after run...>: the trainer gets exactly those words,
 # started where the script was started.
