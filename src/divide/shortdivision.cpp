@@ -128,7 +128,7 @@ KeyResult ShortDivision::checkstep(const QString& text) {
         const double q = double(e_.numerator) / double(e_.denominator);
         return double(d) * q == double(e_.numerator) ? finished() : wrong;
     }
-    default: break;  // no step is asked: key() marks nothing then
+    case DivStep::None: break;  // no step is asked: key() marks nothing then
     }
     return KeyResult::Typed;
 }
