@@ -2,14 +2,13 @@
 
 #include "column/columnscreen.h"
 #include "frames/platformdraws.h"
+#include "frames/stepcolours.h"
 
 namespace quillory {
 
 using namespace ui;
 
 namespace {
-
-constexpr Colour pink = 0x8080FF;
 
 ControlDesign digitLabel(const char* name, int left, int top) {
     return label(name).at(left, top, 1215, 1215).back(pink).font("Comic Sans MS", 42, bold).centred();

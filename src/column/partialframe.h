@@ -7,6 +7,7 @@
 
 #include "column/partialmethod.h"
 #include "frames/goframe.h"
+#include "frames/stepcolours.h"
 #include "frames/stepdriver.h"
 
 #include <array>
@@ -16,8 +17,9 @@ namespace quillory {
 
 class PartialFrame : public GoFrame {
 public:
-    static constexpr ui::Colour pink = 0x8080FF;          // the boxes, the panel and the digits at rest
-    static constexpr ui::Colour columnColour = 0xFFC0FF;  // the digits of the column being worked
+    // The digits of the column being worked; they, the boxes and the panel
+    // rest pink.
+    static constexpr ui::Colour columnColour = 0xFFC0FF;
 
     // What sets the two partial forms apart besides their screens and questions.
     struct Partial {

@@ -2,14 +2,13 @@
 
 #include "column/columnscreen.h"
 #include "frames/platformdraws.h"
+#include "frames/stepcolours.h"
 
 namespace quillory {
 
 using namespace ui;
 
 namespace {
-
-constexpr Colour lightPink = 0xC0C0FF;
 
 ControlDesign bigDigitLabel(const char* name, int left, int top) {
     return label(name).at(left, top, 1575, 1575).back(lightPink).font("Comic Sans MS", 50.25).centred();

@@ -9,7 +9,7 @@ div1into3frac::div1into3frac()
 
 FormDesign div1into3frac::design() const {
     const auto fractionBox = [](const char* name, int top) {
-        return textBox(name).at(6960, top, 735, 810).back(pink).fore(0x000000).font("Comic Sans MS", 27.75, bold)
+        return textBox(name).at(6960, top, 735, 810).back(lightPink).fore(0x000000).font("Comic Sans MS", 27.75, bold)
             .centred().hidden().disabled();
     };
     return screen({.clientWidth = 11880, .clientHeight = 8490, .divisorLeft = 480, .firstColumn = 2160,

@@ -14,7 +14,7 @@ FormDesign div1into3withremsum::design() const {
                    .scoreTop = 6840},
                   {
                       // A text box used as a label: nothing enables it.
-                      textBox("rtext").text("r").at(6840, 1200, 735, 1575).back(pink).fore(0x000000)
+                      textBox("rtext").text("r").at(6840, 1200, 735, 1575).back(lightPink).fore(0x000000)
                           .font("Comic Sans MS", 50.25, bold).hidden().disabled(),
                       digitBox("Text14", 7560, 1200, 1575).at(7560, 1200, 1695, 1575).hidden(),
                   });

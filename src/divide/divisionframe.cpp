@@ -10,7 +10,7 @@ DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Di
     : GoFrame(name, {.menu = "divmenu", .best = best, .bestTimeOn = division.bestTimeOn,
                      .nextRule = NextRule::WhileScoreBelowGo, .nextTakesFocus = true}),
       division_(division),
-      driver_(stepHost(), ShortDivision(division.finish), boxesAlike({.idle = pink}),
+      driver_(stepHost(), ShortDivision(division.finish), boxesAlike({.idle = lightPink}),
              {.show = [this](const DivisionView& v) { showFinish(v); },
               .marked =
                   [this] {
@@ -19,7 +19,7 @@ DivisionFrame::DivisionFrame(const char* name, CellValue Module1Cells::*best, Di
               .done = [this] { questiondone(); }}) {}
 
 ControlDesign DivisionFrame::digitBox(const char* name, int left, int top, int side) {
-    return textBox(name).at(left, top, side, side).back(pink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
+    return textBox(name).at(left, top, side, side).back(lightPink).fore(0x000000).font("Comic Sans MS", 50.25, bold)
         .centred().disabled();
 }
 
@@ -42,7 +42,7 @@ FormDesign DivisionFrame::screen(const Layout& at, std::vector<ControlDesign> fi
     const int side = at.side;
     return formDesign("Division practice").client(at.clientWidth, at.clientHeight).back(0x0080FF)
         .with({
-            shape("Shape1").at(120, at.buttonsTop, at.panelWidth, 4575).fill(pink).outline(0x000000, 2),
+            shape("Shape1").at(120, at.buttonsTop, at.panelWidth, 4575).fill(lightPink).outline(0x000000, 2),
             line("Line1").from(at.firstColumn, at.dividendTop - 60, at.lineEnd, at.dividendTop - 60)
                 .outline(0x000000, 8),
             line("Line3").from(at.firstColumn - 45, at.dividendTop, at.firstColumn - 45, at.dividendTop + at.spacing)

@@ -7,13 +7,13 @@
 #include "divide/shortdivision.h"
 #include "frames/goframe.h"
 #include "frames/platformdraws.h"
+#include "frames/stepcolours.h"
 #include "frames/stepdriver.h"
 
 namespace quillory {
 
 class DivisionFrame : public GoFrame {
 public:
-    static constexpr ui::Colour pink = 0xC0C0FF;
     using DrawQuestion = DivisionQuestion (*)(DrawSource&);
 
     // What sets one division form apart besides its screen.

@@ -6,14 +6,12 @@
 // the box to fill at rest and closed; the step's prompt in the prompt line.
 
 #include "common/stepview.h"
+#include "frames/stepcolours.h"
 #include "ui/runtime.h"
 
 #include <vector>
 
 namespace quillory {
-
-// The box to fill, lit yellow; a small box of a carry or of what is left over also stands in it before its step.
-inline constexpr ui::Colour litColour = 0x00FFFF;
 
 struct StepBox {
     BoxId id = {};

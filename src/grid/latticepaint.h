@@ -1,7 +1,8 @@
 #pragma once
-// Where the lattice forms paint: the pink background inside the lattice frame
-// and the two triangles of every cell, as horizontal lines in twips. A form
-// draws them on its background, below its boxes and the cells' outlines.
+// Where the lattice forms paint: the light magenta background inside the
+// lattice frame and the two triangles of every cell, as horizontal lines in
+// twips. A form draws them on its background, below its boxes and the cells'
+// outlines.
 
 #include "grid/latticesum.h"
 

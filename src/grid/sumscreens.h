@@ -13,13 +13,13 @@ namespace quillory {
 
 namespace sumcolours {
 inline constexpr ui::Colour head = 0x0000FF;
-inline constexpr ui::Colour headToFill = 0x8080FF;  // a head is lit light red, not yellow
+inline constexpr ui::Colour headToFill = pink;  // a head is lit pink, not yellow
 inline constexpr ui::Colour answer = 0xFFFF80;
 }  // namespace sumcolours
 
 GoFrame::Go sumGo(CellValue Module1Cells::*best);
 
-// The boxes a machine names, heads lit light red and the rest yellow; at rest
+// The boxes a machine names, heads lit pink and the rest yellow; at rest
 // the heads are red, the cells or halves `cellColour`, the answer boxes light cyan.
 StepBoxes sumBoxes(const std::vector<BoxId>& boxes, ui::Colour cellColour);
 

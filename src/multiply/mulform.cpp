@@ -30,7 +30,7 @@ MulQuestion draw(LongMultiplication::Multiplicand m, DrawSource& draws) {
 template <class Machine>
 MulForm<Machine>::MulForm(const char* name, const Go& go, Multiplicand multiplicand)
     : GoFrame(name, go), operands_(operandsOf(multiplicand)),
-      driver_(stepHost(), Machine(multiplicand), boxesAlike({.idle = mulscreen::pink}), {.show = [this](const auto& view) {
+      driver_(stepHost(), Machine(multiplicand), boxesAlike({.idle = lightPink}), {.show = [this](const auto& view) {
           // The long forms' views say which digits are multiplied.
           if constexpr (requires { view.phase; }) mulscreen::highlight(*this, operands_, view.phase);
       }}) {}

@@ -27,7 +27,7 @@ std::vector<ControlDesign> promptAndClock(int left, int top) {
 }
 
 ControlDesign digitLabel(const char* name, int left, int top, const Face& face) {
-    return label(name).at(left, top, face.side, face.side).back(pink).font("Comic Sans MS", face.points, face.bold)
+    return label(name).at(left, top, face.side, face.side).back(lightPink).font("Comic Sans MS", face.points, face.bold)
         .centred();
 }
 
@@ -39,7 +39,7 @@ ControlDesign answerBox(const char* name, int left, int top, const Face& face, i
 }  // namespace
 
 ControlDesign digitBox(const char* name, int left, int top, const Face& face, int tab) {
-    return answerBox(name, left, top, face, tab, pink);
+    return answerBox(name, left, top, face, tab, lightPink);
 }
 
 ControlDesign carryBox(const char* name, int left, int top, const Face& face, int tab) {
@@ -55,11 +55,11 @@ void showDigits(Form& form, const OperandLabels& labels, const MulQuestion& q) {
 }
 
 void highlight(Form& form, const OperandLabels& labels, Phase phase) {
-    const Colour multiplicand = phase == Phase::Sum ? pink : magenta;
+    const Colour multiplicand = phase == Phase::Sum ? lightPink : magenta;
     for (const char* name : {labels.hundreds1, labels.tens1, labels.units1})
         if (name) form.c(name).setBackColour(multiplicand);
-    form.c(labels.units2).setBackColour(phase == Phase::First ? magenta : pink);
-    form.c(labels.tens2).setBackColour(phase == Phase::Second ? magenta : pink);
+    form.c(labels.units2).setBackColour(phase == Phase::First ? magenta : lightPink);
+    form.c(labels.tens2).setBackColour(phase == Phase::Second ? magenta : lightPink);
 }
 
 }  // namespace quillory::mulscreen

@@ -1,10 +1,11 @@
 #pragma once
-// What the written multiplication screens share: the green form, the pink
-// panel, the frame's buttons and prompt line, the answer boxes' look, and the
+// What the written multiplication screens share: the green form, the light
+// pink panel, the frame's buttons and prompt line, the answer boxes' look, and the
 // digits of a question shown in their labels and highlighted while they are
 // multiplied.
 
 #include "frames/goframe.h"
+#include "frames/stepcolours.h"
 #include "multiply/longview.h"
 #include "multiply/questions.h"
 #include "ui/runtime.h"
@@ -12,9 +13,6 @@
 #include <vector>
 
 namespace quillory::mulscreen {
-
-inline constexpr ui::Colour pink = 0xC0C0FF;
-inline constexpr ui::Colour magenta = 0xFF00FF;
 
 // "Multiplication practice": 12000 x 9000 twips at (60, 1185), green.
 ui::FormDesign screen();
@@ -54,7 +52,7 @@ struct OperandLabels {
 // The question's digits in their labels.
 void showDigits(ui::Form& form, const OperandLabels& labels, const MulQuestion& q);
 
-// The digits being multiplied in magenta, the others pink.
+// The digits being multiplied in magenta, the others light pink.
 void highlight(ui::Form& form, const OperandLabels& labels, Phase phase);
 
 }  // namespace quillory::mulscreen

@@ -24,7 +24,7 @@ FormDesign t22::design() const {
         return carryBox(name, left, top, {.side = 375, .points = 14.25}, tab);
     };
     return screen().font(font("MS Sans Serif", 9.75, bold)).with({
-        shape("Shape1").at(1440, 120, 6975, 5655).fill(pink).outline(0x000000, 2),
+        shape("Shape1").at(1440, 120, 6975, 5655).fill(lightPink).outline(0x000000, 2),
         line("Line2").from(4440, 1320, 5040, 1920).outline(0x000000, 12),
         line("Line3").from(5040, 1320, 4440, 1920).outline(0x000000, 12),
         line("Line1").from(3360, 2220, 7320, 2220).outline(0x000000, 8),

@@ -28,7 +28,7 @@ FormDesign t32::design() const {
         return carryBox(name, column + 600, top, {.side = 375, .points = 12}, tab);
     };
     return screen().font(font("MS Sans Serif", 9.75, bold)).with({
-        shape("Shape1").at(1320, 360, 6975, 5655).fill(pink).outline(0x000000, 2),
+        shape("Shape1").at(1320, 360, 6975, 5655).fill(lightPink).outline(0x000000, 2),
         line("Line2").from(4440, 1680, 4920, 2160).outline(0x000000, 12),
         line("Line3").from(4920, 1680, 4440, 2160).outline(0x000000, 12),
         line("Line1").from(3240, 2460, 7200, 2460).outline(0x000000, 8),

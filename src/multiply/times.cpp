@@ -20,7 +20,7 @@ FormDesign times::design() const {
         return carryBox(name, left, 3720, {.side = 495, .points = 15.75}, tab);
     };
     return screen().with({
-        shape("Shape1").at(1320, 120, 6975, 5655).fill(pink).outline(0x000000, 2),
+        shape("Shape1").at(1320, 120, 6975, 5655).fill(lightPink).outline(0x000000, 2),
         line("Line2").from(2040, 2400, 3000, 3360).outline(0x000000, 20),
         line("Line3").from(3000, 2400, 2040, 3360).outline(0x000000, 20),
         line("Line1").from(1680, 3675, 8040, 3675).outline(0x000000, 8),

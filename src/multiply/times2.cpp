@@ -17,7 +17,7 @@ FormDesign times2::design() const {
     auto digit = [&](const char* name, int left, int top) { return digitLabel(name, left, top, digits); };
     auto product = [&](const char* name, int left, int tab) { return digitBox(name, left, 3840, digits, tab); };
     return screen().with({
-        shape("Shape1").at(1320, 240, 6975, 5655).fill(pink).outline(0x000000, 2),
+        shape("Shape1").at(1320, 240, 6975, 5655).fill(lightPink).outline(0x000000, 2),
         line("Line2").from(3120, 2520, 4080, 3480).outline(0x000000, 20),
         line("Line3").from(4080, 2520, 3120, 3480).outline(0x000000, 20),
         line("Line1").from(2880, 3795, 7560, 3795).outline(0x000000, 8),

@@ -127,7 +127,7 @@ void TestDivisionWalk::setOutPromptBeforeTheFirstEntry() {
         // A set-out entry must be the digit's own text: 56 for the divisor 6 is wrong.
         test::work(f, {"text2=56 wrong", "text2=6"}, platform());
         QVERIFY(f.c("text1").hasFocus());
-        QCOMPARE(f.c("text2").backColour(), DivisionFrame::pink);
+        QCOMPARE(f.c("text2").backColour(), lightPink);
     }
     Form& d = test::startOn(test::decimalsForm, 126, 4);
     QCOMPARE(d.c("text17").caption(), QStringLiteral("Enter this sum :  1 2 6 divided by  4."));
@@ -201,11 +201,11 @@ void TestDivisionWalk::triesLimitAbandonsTheQuestion() {
     QCOMPARE(f.c("score").caption(), QStringLiteral("0"));
     QVERIFY(f.c("text2").enabled() && f.c("text2").hasFocus());
     QCOMPARE(f.c("text17").caption(), QStringLiteral("Enter this sum :  2 5 8 divided by  4."));
-    // Every box of the abandoned question is hidden, empty and back to pink, the last one included.
+    // Every box of the abandoned question is hidden, empty and back to light pink, the last one included.
     for (const QString& b : quotientRow)
         if (f.find(b)) {
             QVERIFY2(!f.c(b).visible() && f.c(b).text().isEmpty(), qPrintable(b));
-            QCOMPARE(f.c(b).backColour(), DivisionFrame::pink);
+            QCOMPARE(f.c(b).backColour(), lightPink);
         }
     QVERIFY(!f.c(markOf(form)).visible());
     QVERIFY(!f.c("Command10").visible());

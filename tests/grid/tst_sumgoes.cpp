@@ -21,7 +21,7 @@ namespace {
 
 QColor pixel(const QImage& image, int xTwips, int yTwips) { return image.pixelColor(xTwips / 15, yTwips / 15); }
 
-const QColor yellow(255, 255, 0), base(255, 192, 128), pink(255, 128, 255);
+const QColor yellow(255, 255, 0), base(255, 192, 128), lightMagenta(255, 128, 255);
 
 // Points well inside a lattice cell's tens and units triangles, clear of its boxes and lines.
 struct CellPoints {
@@ -151,8 +151,8 @@ void TestSumGoes::latticePaintingAfterCoverAndUncover() {
         QVERIFY2(pixel(image, lit.unitsX, lit.unitsY) == base, when);
         QVERIFY2(pixel(image, cell2.tensX, cell2.tensY) == base, when);
         QVERIFY2(pixel(image, cell6.unitsX, cell6.unitsY) == base, when);
-        QVERIFY2(pixel(image, 1000, 2600) == pink, when);       // inside the frame, off the lattice
-        QVERIFY2(pixel(image, 4200, 2800) == pink, when);       // no hundreds column: background only
+        QVERIFY2(pixel(image, 1000, 2600) == lightMagenta, when);  // inside the frame, off the lattice
+        QVERIFY2(pixel(image, 4200, 2800) == lightMagenta, when);  // no hundreds column: background only
         QVERIFY2(pixel(image, 10000, 6000) == QColor(128, 128, 255), when);  // the form outside the frame
     };
     check("as painted");
@@ -194,8 +194,8 @@ void TestSumGoes::latticeBaseAfterLoad() {
         QCOMPARE(pixel(image, at.tensX, at.tensY), base);
         QCOMPARE(pixel(image, at.unitsX, at.unitsY), base);
     }
-    if (!cells.contains(1)) QCOMPARE(pixel(image, inside(1, rows).tensX, inside(1, rows).tensY), pink);
-    QCOMPARE(pixel(image, 1000, 2600), pink);
+    if (!cells.contains(1)) QCOMPARE(pixel(image, inside(1, rows).tensX, inside(1, rows).tensY), lightMagenta);
+    QCOMPARE(pixel(image, 1000, 2600), lightMagenta);
     // Marking and unmarking every triangle gives back the very same screen.
     auto& lattice = static_cast<LatticeScreen&>(f);
     for (int cell : cells)
@@ -238,7 +238,7 @@ void TestSumGoes::midQuestion_data() {
 }
 
 // Each form mid-question: the box to fill is painted in its lit colour (a head
-// light red, any other box yellow) where the design puts it.
+// pink, any other box yellow) where the design puts it.
 void TestSumGoes::midQuestion() {
     QFETCH(QString, form);
     const MidQuestion& m = test::midQuestion(form);

@@ -5,8 +5,7 @@ using namespace quillory::ui;
 
 namespace {
 
-constexpr Colour pink = 0xC0C0FF;  // the operand digits at rest
-constexpr Colour magenta = 0xFF00FF;
+constexpr Colour restingDigit = 0xC0C0FF, multipliedDigit = 0xFF00FF;
 
 void addRows(const char* form, std::initializer_list<std::tuple<const char*, int, int, QStringList>> rows) {
     for (const auto& [name, multiplicand, multiplier, moves] : rows)
@@ -17,7 +16,7 @@ void addRows(const char* form, std::initializer_list<std::tuple<const char*, int
 
 // Each form's questions set directly and worked through the real boxes with
 // the step walker: at every step the boxes of the steps asked so far are
-// shown, the active one alone yellow, enabled and focused, the others pink,
+// shown, the active one alone yellow, enabled and focused, the others light pink,
 // with the step's prompt and the operand digits being multiplied in magenta.
 class TestMulWalks : public test::ScreenTest {
     Q_OBJECT
@@ -122,13 +121,14 @@ void TestMulWalks::walk() {
     w.beforeKey = [&](const QString& box) {
         const QStringList lit = test::magentaFor(name, box);
         for (const QString& label : labels)
-            QVERIFY2(f.c(label).backColour() == (lit.contains(label) ? magenta : pink), qPrintable(box + u' ' + label));
+            QVERIFY2(f.c(label).backColour() == (lit.contains(label) ? multipliedDigit : restingDigit),
+                     qPrintable(box + u' ' + label));
         QVERIFY(!test::questionFinished(f));
     };
     test::walkMulScreen(f, platform(), w, moves);
     QVERIFY(test::questionFinished(f));
     // The sum worked, no operand digit stays highlighted.
-    for (const QString& label : labels) QVERIFY(f.c(label).backColour() == pink);
+    for (const QString& label : labels) QVERIFY(f.c(label).backColour() == restingDigit);
 }
 
 QTEST_MAIN(TestMulWalks)
