@@ -117,8 +117,8 @@ for apt in 0 100; do
     check "an install through sudo asks nothing (apt-get ending with $apt)" 1 \
         '^quillory: could not install .*; install them with `sudo apt-get' no FAKE_PACKAGES=missing FAKE_UID=1000 \
         FAKE_APT=$apt -- run
-    grep '^apt-get sees' "$work/log" | grep -qv '^apt-get sees DEBIAN_FRONTEND=noninteractive$' ||
-        [ "$(grep -c '^apt-get sees' "$work/log")" -ne $((apt ? 2 : 1)) ] &&
+    # The install, and with 100 the update of the lists that follows it.
+    [ "$(grep '^apt-get sees' "$work/log")" = "$(yes 'apt-get sees DEBIAN_FRONTEND=noninteractive' | head -n $((apt ? 2 : 1)))" ] ||
         { echo "FAIL apt-get ran through sudo without DEBIAN_FRONTEND=noninteractive"; cat "$work/log"; failures=$((failures + 1)); }
 done
 # A machine without sudo: the stand-ins and the few tools the script uses

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -28,42 +29,28 @@ bool ownFolder(const QByteArray& folder, uid_t user) {
     return own;
 }
 
-QByteArray privateFolder(const QByteArray& usual) {
+// A folder made anew beside `usual`, for this run alone.
+RuntimeFolder privateFolder(const QByteArray& usual) {
     QByteArray own = usual + "-XXXXXX";
-    return mkdtemp(own.data()) ? own : QByteArray();
+    if (!mkdtemp(own.data())) return {};
+    return {own, true};
 }
 
-std::array<char, 4096> pathOnSignal{};
-
-// The folder made for this run alone, removed when the program ends.
-struct MadeForRun {
-    QByteArray path;
-    MadeForRun() = default;
-    MadeForRun(const MadeForRun&) = delete;
-    MadeForRun& operator=(const MadeForRun&) = delete;
-    ~MadeForRun() { clear(); }
-    void clear() {
-        if (path.isEmpty()) return;
-        pathOnSignal[0] = '\0';
-        std::error_code ignored;  // nothing is left to tell at the end
-        std::filesystem::remove_all(path.constData(), ignored);
-        path.clear();
-    }
-};
-MadeForRun madeForRun;
+// The folder made for this run alone, empty when none was: a plain buffer, so
+// that a signal handler may read it too.
+std::array<char, PATH_MAX> madeForRun{};
 
 // A signal handler may only make the few calls that are safe there: it
-// removes the folder alone (`pathOnSignal`, copied beforehand), which is
-// empty, as the program puts nothing in it.
+// removes the folder alone, which is empty, as the program puts nothing in it.
 void removeOnSignal(int number) {
-    rmdir(pathOnSignal.data());
+    rmdir(madeForRun.data());
     // The handler is reset to the default, so this ends the program as the
     // signal would have.
     raise(number);
 }
-void removeOnSignals() {
-    if (madeForRun.path.size() >= qsizetype(pathOnSignal.size())) return;
-    std::memcpy(pathOnSignal.data(), madeForRun.path.constData(), std::size_t(madeForRun.path.size()) + 1);
+
+void removeWhenTheProgramEnds() {
+    std::atexit(removeRuntimeFolder);
     for (const int number : {SIGINT, SIGTERM, SIGHUP}) {
         struct sigaction was {};
         // A signal the program was started to ignore stays ignored.
@@ -80,8 +67,7 @@ void removeOnSignals() {
 RuntimeFolder chooseRuntimeFolder(const QByteArray& temporary, const QByteArray& userName, uid_t user) {
     const QByteArray usual = temporary + "/runtime-" + userName;
     if ((mkdir(usual.constData(), 0700) == 0 || errno == EEXIST) && ownFolder(usual, user)) return {usual, false};
-    const QByteArray own = privateFolder(usual);
-    return {own, !own.isEmpty()};
+    return privateFolder(usual);
 }
 
 void provideRuntimeFolder(RuntimeFolderKind kind) {
@@ -89,21 +75,23 @@ void provideRuntimeFolder(RuntimeFolderKind kind) {
     const passwd* user = getpwuid(getuid());
     if (!user) return;
     const QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
-    RuntimeFolder folder;
-    if (kind == RuntimeFolderKind::AsTheLoginWould) {
-        folder = chooseRuntimeFolder(temporary, user->pw_name, getuid());
-    } else {
-        folder.path = privateFolder(temporary + "/runtime-" + user->pw_name);
-        folder.madeForRun = !folder.path.isEmpty();
-    }
+    const RuntimeFolder folder = kind == RuntimeFolderKind::AsTheLoginWould
+                                     ? chooseRuntimeFolder(temporary, user->pw_name, getuid())
+                                     : privateFolder(temporary + "/runtime-" + user->pw_name);
     if (folder.path.isEmpty()) return;  // Qt then says so itself
     if (folder.madeForRun) {
-        madeForRun.path = folder.path;
-        removeOnSignals();
+        // mkdtemp made it, so it fits a path's longest.
+        std::memcpy(madeForRun.data(), folder.path.constData(), std::size_t(folder.path.size()) + 1);
+        removeWhenTheProgramEnds();
     }
     qputenv("XDG_RUNTIME_DIR", folder.path);
 }
 
-void removeRuntimeFolder() { madeForRun.clear(); }
+void removeRuntimeFolder() {
+    if (!madeForRun[0]) return;
+    std::error_code ignored;  // nothing is left to tell at the end
+    std::filesystem::remove_all(madeForRun.data(), ignored);
+    madeForRun[0] = '\0';
+}
 
 }  // namespace quillory::ui
