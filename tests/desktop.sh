@@ -4,8 +4,9 @@
 # only; a start in a login that gives no runtime folder says nothing, also
 # where another user's runtime folder stands where the trainer would make its
 # own, which it neither uses nor writes in, and whose stand-in it removes
-# when it ends, by a signal or not; a file named as the pupil folder is
-# refused in one line and a box whose OK ends the trainer with code 1; and a
+# when it ends, by a signal or not, under a TMPDIR named relatively too; a
+# file named as the pupil folder is refused in one line and a box whose OK
+# ends the trainer with code 1; and a
 # server that refuses authorization is named as the cause in the one line,
 # and not at all when another platform then starts. Another user's desktop is
 # stood in for by a server that wants a cookie the trainer is not given.
@@ -83,11 +84,11 @@ windows() {
 # carries; then ends the trainer, or with `answer` presses Enter in its window
 # (a box's OK) as a user would and sets `ended` to the code the trainer ends with.
 ended=""
-temporary=$work  # the trainer's TMPDIR
+temporary=$work  # the trainer's TMPDIR, taken from $work, where it starts
 check_icons() {
     local name=$1 folder=$2 answer=${3:-} tries shown="" window sizes before=$failures
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR DISPLAY="$open" XAUTHORITY="$work/empty" \
-        TMPDIR="$temporary" "$program" "$folder" >"$work/said" 2>&1 </dev/null &
+    (cd "$work" && exec env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR DISPLAY="$open" \
+        XAUTHORITY="$work/empty" TMPDIR="$temporary" "$program" "$folder" >"$work/said" 2>&1 </dev/null) &
     local pid=$!
     started+=("$pid")
     # The window comes when the trainer has started: up to a minute for a first
@@ -128,13 +129,13 @@ check_icons "the title screen carries the icon up to 64 px" "$work/pupils"
 # make its own: as root, one of nobody's open to all; otherwise a link to a
 # folder open to all, which is no folder of the user's own either.
 user=$(id -un)
-temporary=$work/shared
-foreign=$temporary/runtime-$user
-mkdir -p "$temporary/open"
+shared=$work/shared
+foreign=$shared/runtime-$user
+mkdir -p "$shared/open"
 if [ "$(id -u)" -eq 0 ]; then
     mkdir "$foreign" && chmod 777 "$foreign" && chown nobody "$foreign"
 else
-    chmod 777 "$temporary/open" && ln -s "$temporary/open" "$foreign"
+    chmod 777 "$shared/open" && ln -s "$shared/open" "$foreign"
 fi || { echo "FAIL the foreign runtime folder could not be made"; exit 1; }
 foreign_was=$(stat -L -c '%a %U' "$foreign")
 # untouched <case> <said>: the trainer, ended, said exactly that (nothing of a
@@ -146,12 +147,17 @@ untouched() {
     # Regression: another user's runtime folder was taken as the trainer's own.
     [ "$(stat -L -c '%a %U' "$foreign")" = "$foreign_was" ] && [ -z "$(ls -A "$foreign/")" ] ||
         fail "$1: the trainer changed or wrote in another user's runtime folder: $(ls -ld "$foreign/") $(ls -A "$foreign/")"
-    [ "$(ls -A "$temporary")" = "$(printf 'open\nruntime-%s' "$user")" ] ||
-        fail "$1: the trainer left in its temporary folder: $(ls -A "$temporary")"
+    [ "$(ls -A "$shared")" = "$(printf 'open\nruntime-%s' "$user")" ] ||
+        fail "$1: the trainer left in its temporary folder: $(ls -A "$shared")"
     [ $failures -gt "$before" ] || echo "ok   $1"
 }
+# Named relatively, the temporary folder is still where the trainer looks
+# once it has moved on to the pupil folder.
+temporary=shared
 check_icons "beside another user's runtime folder, the title screen carries the icon too" "$work/pupils"
+# Regression: under a relative TMPDIR its own folder was left after a signal.
 untouched "a trainer ended by a signal leaves another user's runtime folder as it was, and nothing of its own" ""
+temporary=$shared
 : >"$work/a file"
 check_icons "the box refusing a file named as the folder carries it too" "$work/a file" answer
 [ "$ended" = 1 ] || fail "the trainer refusing a file named as the folder ended with code $ended once its box was answered, not 1"

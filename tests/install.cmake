@@ -75,7 +75,9 @@ endif()
 # The removal line of the README, on the list this install wrote.
 execute_process(COMMAND sh -c "xargs -d '\\n' rm -f -- < install_manifest_trainer.txt"
     WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE result ERROR_VARIABLE err)
-file(GLOB_RECURSE left LIST_DIRECTORIES false ${PREFIX}/*)
-if(NOT result EQUAL 0 OR left)
+# Listed by find, not a glob, whose pattern would take the path's own
+# brackets or stars for wildcards.
+execute_process(COMMAND find ${PREFIX} -mindepth 1 ! -type d OUTPUT_VARIABLE left)
+if(NOT result EQUAL 0 OR NOT left STREQUAL "")
     message(FATAL_ERROR "the removal line left ${left} ${err}")
 endif()

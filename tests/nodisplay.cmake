@@ -5,18 +5,27 @@
 # /nonexistent/quillory-wayland. A Wayland display named without a path and no
 # runtime folder to find it in is where libwayland writes its own complaint,
 # which must not show either (the runtime folder the trainer then makes itself
-# goes in the test's own folder). Then the command line, which needs no display.
+# goes in the test's own folder). Where another user's runtime-<user> stands
+# in the temporary folder, the one the trainer makes for itself instead is gone
+# once it has failed. Then the command line, which needs no display.
 set(X :7391)
 set(WAYLAND /nonexistent/quillory-wayland)
 set(needs "quillory needs a graphical desktop: ")
 set(folder ${WORK}/pupils)
+# A stand-in for another user's runtime folder: a plain file is no folder of
+# this user's own either.
+set(shared ${WORK}/shared)
+execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${shared}/runtime-${user} "")
+# The test's folders are written <work> and <shared> in the cases and put in
+# after the words are split, as their path may hold a blank.
 set(cases
     "--unset=DISPLAY|${needs}no display was found \\(DISPLAY and WAYLAND_DISPLAY are not set\\)\\."
     "--unset=WAYLAND_DISPLAY DISPLAY=${X}|${needs}the X display ${X} cannot be reached\\."
     "--unset=DISPLAY WAYLAND_DISPLAY=${WAYLAND}|${needs}the Wayland display ${WAYLAND} cannot be reached\\."
-    "--unset=DISPLAY --unset=XDG_RUNTIME_DIR TMPDIR=${WORK} WAYLAND_DISPLAY=quillory-wayland|${needs}the Wayland display quillory-wayland cannot be reached\\."
+    "--unset=DISPLAY --unset=XDG_RUNTIME_DIR TMPDIR=<work> WAYLAND_DISPLAY=quillory-wayland|${needs}the Wayland display quillory-wayland cannot be reached\\."
+    "--unset=WAYLAND_DISPLAY --unset=XDG_RUNTIME_DIR TMPDIR=<shared> DISPLAY=${X}|${needs}the X display ${X} cannot be reached\\."
     "DISPLAY=${X} WAYLAND_DISPLAY=${WAYLAND}|${needs}neither the X display ${X} nor the Wayland display ${WAYLAND} can be reached\\."
     "--unset=WAYLAND_DISPLAY DISPLAY=${X} QT_QPA_PLATFORM=xcb|${needs}the X display ${X} cannot be reached\\."
     # (the . stands for the ; that would split the list)
@@ -27,9 +36,15 @@ foreach(case IN LISTS cases)
     string(SUBSTRING "${case}" ${after} -1 wanted)
     string(SUBSTRING "${case}" 0 ${bar} case)
     separate_arguments(case UNIX_COMMAND "${case}")
+    set(words "")
+    foreach(word IN LISTS case)
+        string(REPLACE "<work>" "${WORK}" word "${word}")
+        string(REPLACE "<shared>" "${shared}" word "${word}")
+        list(APPEND words "${word}")
+    endforeach()
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
-                ${case} ${PROGRAM} ${folder}
+                ${words} ${PROGRAM} ${folder}
         RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
     string(STRIP "${out}${err}" said)
     if(NOT result EQUAL 1 OR NOT said MATCHES "^${wanted}$")
@@ -38,6 +53,11 @@ foreach(case IN LISTS cases)
     endif()
     if(EXISTS ${folder})
         message(SEND_ERROR "with ${case}: the pupil folder was made with no display")
+    endif()
+    # Regression: the quick exit left the runtime folder the trainer made for itself.
+    execute_process(COMMAND ls -A ${shared} OUTPUT_VARIABLE left OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT left STREQUAL "runtime-${user}")
+        message(SEND_ERROR "with ${case}: the trainer left in its temporary folder: ${left}")
     endif()
 endforeach()
 
@@ -71,4 +91,20 @@ foreach(line IN LISTS lines)
             "got code ${result}:\n${out}\n--- error stream:\n${err}")
     endif()
 endforeach()
+
+# The picture tool, which the build runs where there may be no display and no
+# runtime folder either, says nothing of one and leaves nothing of its own.
+set(temporary ${WORK}/picture)
+file(MAKE_DIRECTORY ${temporary})
+execute_process(
+    COMMAND ${CMAKE_COMMAND} -E env --unset=XDG_RUNTIME_DIR TMPDIR=${temporary}
+            ${PICTURE_TOOL} --icon ${ICON} ${WORK}/quillory.icon
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+execute_process(COMMAND ls -A ${temporary} OUTPUT_VARIABLE left OUTPUT_STRIP_TRAILING_WHITESPACE)
+# Regression: without a runtime folder of its own, Qt warned of it on every
+# build and left runtime-<user> behind.
+if(NOT result EQUAL 0 OR NOT "${out}${err}" STREQUAL "" OR NOT left STREQUAL "" OR NOT EXISTS ${WORK}/quillory.icon)
+    message(SEND_ERROR "the picture tool ended with code ${result}, left in its temporary folder '${left}', and said:\n"
+        "${out}${err}")
+endif()
 file(REMOVE_RECURSE ${WORK})

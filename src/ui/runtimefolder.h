@@ -26,7 +26,8 @@ enum class RuntimeFolderKind {
 };
 
 // Sets XDG_RUNTIME_DIR where the session gives none, to a folder for the user
-// the program runs as, under TMPDIR (or /tmp). A folder made for this run
+// the program runs as, under TMPDIR (or /tmp), by its whole path, so that it
+// is found again from any folder the program moves to. A folder made for this run
 // alone is removed when the program ends: normally, by removeRuntimeFolder()
 // before a quick exit, or by an interrupt, a hang-up or a request to end.
 void provideRuntimeFolder(RuntimeFolderKind kind = RuntimeFolderKind::AsTheLoginWould);

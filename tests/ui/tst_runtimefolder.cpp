@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +24,8 @@ class TestRuntimeFolder : public QObject {
 private Q_SLOTS:
     void onlyAFolderOfTheUsersOwnIsTaken_data();
     void onlyAFolderOfTheUsersOwnIsTaken();
+    void aRelativeTemporaryFolderIsFoundFromAnywhere_data();
+    void aRelativeTemporaryFolderIsFoundFromAnywhere();
 };
 
 void TestRuntimeFolder::onlyAFolderOfTheUsersOwnIsTaken_data() {
@@ -80,6 +85,49 @@ void TestRuntimeFolder::onlyAFolderOfTheUsersOwnIsTaken() {
     QVERIFY(S_ISDIR(info.st_mode));
     QCOMPARE(int(info.st_mode & 07777), 0700);
     QCOMPARE(info.st_uid, getuid());
+}
+
+void TestRuntimeFolder::aRelativeTemporaryFolderIsFoundFromAnywhere_data() {
+    QTest::addColumn<bool>("foreign");  // another user's runtime-<user> stands there beforehand
+    QTest::newRow("the usual folder, kept") << false;
+    QTest::newRow("a private folder beside another user's, removed at the end") << true;
+}
+
+// Regression: under a relative TMPDIR the folder was given by a relative
+// path, so once the program had moved on to the pupil folder its private
+// folder was looked for in the wrong place, and left behind.
+void TestRuntimeFolder::aRelativeTemporaryFolderIsFoundFromAnywhere() {
+    QFETCH(bool, foreign);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const QString started = QDir::currentPath();
+    const QByteArray wasTemporary = qgetenv("TMPDIR"), wasRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(started);
+        qputenv("TMPDIR", wasTemporary);
+        qputenv("XDG_RUNTIME_DIR", wasRuntime);
+    });
+    const passwd* user = getpwuid(getuid());
+    QVERIFY(user);
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("tmpd")) && QDir(work.path()).mkpath(QStringLiteral("pupils")));
+    if (foreign) {
+        QFile file(work.filePath(QStringLiteral("tmpd/runtime-") + QFile::decodeName(user->pw_name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir::setCurrent(work.path()));
+    qputenv("TMPDIR", "tmpd");
+    qunsetenv("XDG_RUNTIME_DIR");
+
+    provideRuntimeFolder();
+    const QByteArray given = qgetenv("XDG_RUNTIME_DIR");
+    QVERIFY(QDir::setCurrent(work.filePath(QStringLiteral("pupils"))));
+    removeRuntimeFolder();
+
+    // The working folder as the system gives it, links resolved.
+    const QByteArray whole = QFile::encodeName(QFileInfo(work.path()).canonicalFilePath());
+    QVERIFY2(given.startsWith(whole + "/tmpd/runtime-"), given.constData());
+    QCOMPARE(QFileInfo::exists(QFile::decodeName(given)), !foreign);
+    QCOMPARE(QDir(work.filePath(QStringLiteral("tmpd"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestRuntimeFolder)
