@@ -27,7 +27,7 @@ const MenuButton addButtons[] = {
 const MenuOption addOptions[] = {{"equationneg", &M::addneg}, {"equationdec", &M::adddec}};
 
 constexpr Colour addSigns = 0xFF80FF;
-constexpr Colour lightGreen = 0xC0FFC0;
+constexpr Colour mint = 0xC0FFC0;  // #C0FFC0
 
 }  // namespace
 
@@ -54,13 +54,13 @@ FormDesign addmenu::design() const {
             exitButton(3780, 7320, 2055, 735),
             achievementsButton(6060, 7320, 2055, 735),
 
-            panel("Shape7", 360, 360, 2655, 1695, lightGreen),
-            panel("Shape8", 360, 2400, 2655, 1695, lightGreen),
-            panel("Shape9", 360, 4440, 2655, 1695, lightGreen),
-            panel("Shape10", 360, 6480, 2655, 1695, lightGreen),
-            panel("Shape76", 8880, 360, 2655, 1695, lightGreen),
-            panel("Shape77", 8880, 2640, 2655, 1695, lightGreen),
-            panel("Shape78", 8880, 4920, 2655, 3015, lightGreen),
+            panel("Shape7", 360, 360, 2655, 1695, mint),
+            panel("Shape8", 360, 2400, 2655, 1695, mint),
+            panel("Shape9", 360, 4440, 2655, 1695, mint),
+            panel("Shape10", 360, 6480, 2655, 1695, mint),
+            panel("Shape76", 8880, 360, 2655, 1695, mint),
+            panel("Shape77", 8880, 2640, 2655, 1695, mint),
+            panel("Shape78", 8880, 4920, 2655, 3015, mint),
             panel("Shape20", 3780, 480, 4335, 6015, 0x80C0FF).outline(black, 2),
             panel("Shape79", 4560, 1080, 2775, 1815, 0x80FFFF),
             panel("Shape107", 4560, 3840, 2775, 1935, 0xFFC0C0),

@@ -27,7 +27,7 @@ const MenuButton subButtons[] = {
 const MenuOption subOptions[] = {{"equationneg", &M::subneg}, {"equationdec", &M::subdec}};
 
 constexpr Colour subSigns = 0x8080FF;
-constexpr Colour lightBlue = 0xFFC0C0;
+constexpr Colour paleBlue = 0xFFC0C0;  // #C0C0FF
 
 }  // namespace
 
@@ -55,13 +55,13 @@ FormDesign submenu::design() const {
             exitButton(3840, 7560, 2055, 735),
             achievementsButton(6000, 7560, 2055, 735),
 
-            panel("Shape68", 360, 360, 2655, 1695, lightBlue),
-            panel("Shape69", 360, 2400, 2655, 1695, lightBlue),
-            panel("Shape70", 360, 4440, 2655, 1695, lightBlue),
-            panel("Shape71", 360, 6480, 2655, 1695, lightBlue),
-            panel("Shape20", 8880, 360, 2655, 1695, lightBlue),
-            panel("Shape76", 8880, 3000, 2655, 1695, lightBlue),
-            panel("Shape77", 8880, 5520, 2655, 2655, lightBlue),
+            panel("Shape68", 360, 360, 2655, 1695, paleBlue),
+            panel("Shape69", 360, 2400, 2655, 1695, paleBlue),
+            panel("Shape70", 360, 4440, 2655, 1695, paleBlue),
+            panel("Shape71", 360, 6480, 2655, 1695, paleBlue),
+            panel("Shape20", 8880, 360, 2655, 1695, paleBlue),
+            panel("Shape76", 8880, 3000, 2655, 1695, paleBlue),
+            panel("Shape77", 8880, 5520, 2655, 2655, paleBlue),
             frame("Shape72", 3840, 360, 4215, 6495, 2),
             panel("Shape79", 4560, 960, 2775, 1815, 0x80FFFF),
             frame("Shape80", 4560, 4080, 2775, 1935),

@@ -16,7 +16,7 @@ using Rows = std::vector<ui::ControlDesign>;
 
 inline constexpr ui::Colour yellow = 0x00FFFF;
 inline constexpr ui::Colour magenta = 0xFF00FF;
-inline constexpr ui::Colour lightBlue = 0xFF8080;
+inline constexpr ui::Colour lightBlue = 0xFF8080;  // #8080FF
 
 // The thrower's two result labels.
 struct ResultLabels {

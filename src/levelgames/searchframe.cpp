@@ -10,7 +10,7 @@ using namespace ui;
 using namespace gamecolour;
 
 namespace {
-constexpr Colour lightBlue = 0xFFC0C0;
+constexpr Colour paleBlue = 0xFFC0C0;  // #C0C0FF
 int element(GridCell cell) { return 100 * cell.row + cell.col; }
 }  // namespace
 
@@ -53,7 +53,7 @@ void SearchFrame::wire() {
 }
 
 void SearchFrame::paintboard() {
-    drawRect(480 - screenOrigin, 1200 - screenOrigin, 8160 - screenOrigin, 8160 - screenOrigin, lightBlue, lightBlue);
+    drawRect(480 - screenOrigin, 1200 - screenOrigin, 8160 - screenOrigin, 8160 - screenOrigin, paleBlue, paleBlue);
 }
 
 void SearchFrame::captionTiles(SearchKind kind) {

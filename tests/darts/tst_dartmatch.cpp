@@ -169,10 +169,10 @@ void TestDartMatch::boardsFromTheirButtons_data() {
     QTest::addColumn<QColor>("at1300");  // straight above the centre: treble or single 20
     QTest::addColumn<QColor>("at900");   // quad or single 20
     QTest::addColumn<QColor>("at150");   // left of the centre: outer bull or single 11
-    const QColor red(Qt::red), green(0x80, 0xFF, 0x80), grey(0x40, 0x40, 0x40), cream(0xFF, 0xFF, 0xE0);
-    QTest::newRow("Trebles") << "Command8" << "dart" << red << grey << green;
+    const QColor red(Qt::red), lightGreen(0x80, 0xFF, 0x80), grey(0x40, 0x40, 0x40), cream(0xFF, 0xFF, 0xE0);
+    QTest::newRow("Trebles") << "Command8" << "dart" << red << grey << lightGreen;
     QTest::newRow("Doubles") << "Command9" << "doubledarts" << grey << grey << cream;
-    QTest::newRow("Quads") << "Command11" << "quaddarts" << grey << red << green;
+    QTest::newRow("Quads") << "Command11" << "quaddarts" << grey << red << lightGreen;
 }
 
 void TestDartMatch::boardsFromTheirButtons() {

@@ -517,9 +517,9 @@ void TestRuntime::backgroundDrawingSurvivesAFormShownOver() {
 void TestRuntime::backgroundFollowsEveryChangeOfTheDrawing() {
     probe& p = form<probe>();
     p.Show();
-    const QColor green(0, 0xC0, 0);
+    const QColor darkGreen(0, 0xC0, 0);
     auto at = [&p](int x, int y) { return p.image().pixelColor(px(x), px(y)); };
-    QCOMPARE(at(3000, 3500), green);
+    QCOMPARE(at(3000, 3500), darkGreen);
     p.drawCircle(3000, 3500, 300, 0x000000, 0x0000FF);
     QCOMPARE(at(3000, 3500), QColor(Qt::red));
     p.drawRect(4000, 3000, 5000, 4000, 0x000000, 0xFF0000);
@@ -531,13 +531,13 @@ void TestRuntime::backgroundFollowsEveryChangeOfTheDrawing() {
     QCOMPARE(at(3100, 3400), QColor(Qt::green));  // the quarter up and right
     QCOMPARE(at(2900, 3600), QColor(Qt::red));    // the circle below it
     p.Cls();
-    QCOMPARE(at(3000, 3500), green);
-    QCOMPARE(at(4500, 3500), green);
+    QCOMPARE(at(3000, 3500), darkGreen);
+    QCOMPARE(at(4500, 3500), darkGreen);
     p.drawCircle(3000, 3500, 300, 0x000000, 0x0000FF);
     QCOMPARE(at(3000, 3500), QColor(Qt::red));
     p.Unload();
     p.Show();
-    QCOMPARE(at(3000, 3500), green);
+    QCOMPARE(at(3000, 3500), darkGreen);
 }
 
 // A game colours its screen through the window's palette while a drawing is
@@ -563,16 +563,16 @@ void TestRuntime::pictureLiesUnderTheDrawingAndOutlastsCls() {
     easel& e = form<easel>();
     e.Show();
     auto at = [&e](int x, int y) { return e.image().pixelColor(px(x), px(y)); };
-    const QColor paper(0xFF, 0xF6, 0xB0), green(0, 0xC0, 0);
+    const QColor paper(0xFF, 0xF6, 0xB0), darkGreen(0, 0xC0, 0);
     QCOMPARE(at(300, 300), paper);
-    QCOMPARE(at(4500, 1500), green);
+    QCOMPARE(at(4500, 1500), darkGreen);
     e.drawRect(0, 0, 600, 600, 0x000000, 0xFF0000);
     QCOMPARE(at(300, 300), QColor(Qt::blue));
     QCOMPARE(at(1500, 75), paper);
-    QCOMPARE(at(4500, 1500), green);
+    QCOMPARE(at(4500, 1500), darkGreen);
     e.Cls();
     QCOMPARE(at(300, 300), paper);
-    QCOMPARE(at(4500, 1500), green);
+    QCOMPARE(at(4500, 1500), darkGreen);
 }
 
 // A screen's picture is copied from the build's rendering only where that is
