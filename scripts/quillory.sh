@@ -81,13 +81,16 @@ as_root() {
     "${sudo[@]}" "$@" || fail "could not $task (see the messages above); $remedy"
 }
 
-installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
-}
+# One question to dpkg for all the packages: it lists each one it knows with
+# its state, and leaves out (with a complaint, and failing) any it has never
+# seen.
 missing_packages() {
-    local p
+    local p states
+    states=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
     missing=()
-    for p in "${packages[@]}"; do installed "$p" || missing+=("$p"); done
+    for p in "${packages[@]}"; do
+        [[ $states == *$'\n'"$p install ok installed"$'\n'* ]] || missing+=("$p")
+    done
 }
 
 missing_packages

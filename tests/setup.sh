@@ -10,19 +10,30 @@
 # that nothing on the machine or in the real build is touched; the fake id
 # makes the script take the sudo path even under root. The stand-in cmake
 # "builds" a stand-in trainer that notes its words and where it started.
-# Usage: bash tests/setup.sh scripts/quillory.sh
+# The work folder is made anew in the folder named (the build's, under ctest,
+# which ends a test past its time too hard for it to clean up), else in the
+# temporary folder.
+# Usage: bash tests/setup.sh scripts/quillory.sh [work folder]
 set -u
-work=$(mktemp -d)
+if [ $# -gt 1 ]; then
+    work=$2
+    rm -rf "$work" && mkdir -p "$work" || { echo "FAIL the work folder $work could not be made"; exit 1; }
+else
+    work=$(mktemp -d)
+fi
 trap 'rm -rf "$work"' EXIT
 repo=$work/repo
 mkdir -p "$repo/scripts" "$work/bin" "$work/here"
 cp "$1" "$repo/scripts/quillory.sh"
 
 fake() {
-    printf '#!/bin/sh\necho "$(basename "$0") $*" >>"$FAKE_LOG"\n%s\n' "$2" >"$work/bin/$1"
+    printf '#!/bin/sh\necho "${0##*/} $*" >>"$FAKE_LOG"\n%s\n' "$2" >"$work/bin/$1"
     chmod +x "$work/bin/$1"
 }
-fake dpkg-query '[ "$FAKE_PACKAGES" = installed ] && echo "install ok installed"; exit 0'
+# Asked as the script asks, for every package at once (-W -f FORMAT PACKAGE...).
+fake dpkg-query 'shift 2
+[ "$FAKE_PACKAGES" = installed ] || exit 1  # as dpkg-query fails for a package it has never seen
+for p; do echo "$p install ok installed"; done'
 fake apt-get 'echo "apt-get sees DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}" >>"$FAKE_LOG"; exit "$FAKE_APT"'
 # Like sudo, it starts its command in an environment of its own; it runs only
 # what goes through env (apt-get, a stand-in), so nothing of the machine's.
@@ -125,7 +136,7 @@ done
 # until it stops, and no sudo, whether or not this machine has one.
 mkdir "$work/nosudo"
 for tool in "$work"/bin/*; do [ "${tool##*/}" = sudo ] || ln -s "$tool" "$work/nosudo/"; done
-for tool in bash basename dirname grep; do ln -s "$(command -v "$tool")" "$work/nosudo/"; done
+for tool in bash dirname grep; do ln -s "$(command -v "$tool")" "$work/nosudo/"; done
 check "an install with no sudo stops before the build" 1 \
     '^quillory: cannot install .*qt6-base-dev.*: sudo is not installed; run this script as root, or install sudo first\.$' \
     no FAKE_PACKAGES=missing FAKE_UID=1000 PATH="$work/nosudo" -- run
