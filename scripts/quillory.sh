@@ -178,7 +178,7 @@ uptodate() {
 }
 if ! uptodate; then
     if [ "$what" = run ]; then
-        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (the first time only: 2 to 3.5 CPU-minutes, about half a minute on 8 cores, a minute and a half on 2)"
+        [ -x "$build/quillory" ] || echo "quillory: compiling the trainer (the first time only: 2 to 4.5 CPU-minutes, 30 to 45 s on 8 cores, 85 s to 2 minutes on 2)"
         cmake --build "$build" "${target[@]}" || fail "building the trainer failed (see the messages above)."
     else
         cmake --build "$build" || fail "building in $build/ failed (see the messages above)."

@@ -17,7 +17,6 @@ set(folder ${WORK}/pupils)
 set(shared ${WORK}/shared)
 execute_process(COMMAND id -un OUTPUT_VARIABLE user OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(REMOVE_RECURSE ${WORK})
-file(WRITE ${shared}/runtime-${user} "")
 # The test's folders are written <work> and <shared> in the cases and put in
 # after the words are split, as their path may hold a blank.
 set(cases
@@ -36,12 +35,16 @@ foreach(case IN LISTS cases)
     string(SUBSTRING "${case}" ${after} -1 wanted)
     string(SUBSTRING "${case}" 0 ${bar} case)
     separate_arguments(case UNIX_COMMAND "${case}")
+    # Made anew for each case, so a case that leaves something names only itself.
+    file(REMOVE_RECURSE ${shared})
+    file(WRITE ${shared}/runtime-${user} "")
     set(words "")
     foreach(word IN LISTS case)
         string(REPLACE "<work>" "${WORK}" word "${word}")
         string(REPLACE "<shared>" "${shared}" word "${word}")
         list(APPEND words "${word}")
     endforeach()
+    string(JOIN " " case ${words})
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                 ${words} ${PROGRAM} ${folder}

@@ -10,14 +10,14 @@
 # that nothing on the machine or in the real build is touched; the fake id
 # makes the script take the sudo path even under root. The stand-in cmake
 # "builds" a stand-in trainer that notes its words and where it started.
-# The work folder is made anew in the folder named (the build's, under ctest,
-# which ends a test past its time too hard for it to clean up), else in the
-# temporary folder.
-# Usage: bash tests/setup.sh scripts/quillory.sh [work folder]
+# The work folder, setup.work, is made anew in the folder named (the build's,
+# under ctest, which ends a test past its time too hard for it to clean up),
+# else in the temporary folder.
+# Usage: bash tests/setup.sh scripts/quillory.sh [folder]
 set -u
 if [ $# -gt 1 ]; then
-    work=$2
-    rm -rf "$work" && mkdir -p "$work" || { echo "FAIL the work folder $work could not be made"; exit 1; }
+    work=$2/setup.work
+    rm -rf "$work" && mkdir "$work" || { echo "FAIL the work folder $work could not be made"; exit 1; }
 else
     work=$(mktemp -d)
 fi
@@ -31,9 +31,18 @@ fake() {
     chmod +x "$work/bin/$1"
 }
 # Asked as the script asks, for every package at once (-W -f FORMAT PACKAGE...).
+# FAKE_PACKAGES=mixed: g++ was removed, its settings kept; cmake was never
+# installed, so dpkg does not list it and fails, as for any it has never seen.
 fake dpkg-query 'shift 2
-[ "$FAKE_PACKAGES" = installed ] || exit 1  # as dpkg-query fails for a package it has never seen
-for p; do echo "$p install ok installed"; done'
+[ "$FAKE_PACKAGES" = missing ] && exit 1
+for p; do
+    case "$FAKE_PACKAGES:$p" in
+    mixed:cmake) ;;
+    mixed:g++) echo "$p deinstall ok config-files" ;;
+    *) echo "$p install ok installed" ;;
+    esac
+done
+[ "$FAKE_PACKAGES" = installed ]'
 fake apt-get 'echo "apt-get sees DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}" >>"$FAKE_LOG"; exit "$FAKE_APT"'
 # Like sudo, it starts its command in an environment of its own; it runs only
 # what goes through env (apt-get, a stand-in), so nothing of the machine's.
@@ -149,6 +158,9 @@ for package in xvfb x11-utils xauth xdotool; do
     grep -q "^apt-get install .* $package\( \|\$\)" "$work/log" ||
         { echo "FAIL test did not install $package"; cat "$work/log"; failures=$((failures + 1)); }
 done
+check "only the packages not installed are asked for, a removed one among them" 1 \
+    '^quillory: could not install cmake g++; install them with `apt-get install cmake g++` and run this again\.$' \
+    no FAKE_PACKAGES=mixed -- run
 check "an install for run that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- run

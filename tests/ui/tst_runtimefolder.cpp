@@ -127,7 +127,8 @@ void TestRuntimeFolder::aRelativeTemporaryFolderIsFoundFromAnywhere() {
     const QByteArray whole = QFile::encodeName(QFileInfo(work.path()).canonicalFilePath());
     QVERIFY2(given.startsWith(whole + "/tmpd/runtime-"), given.constData());
     QCOMPARE(QFileInfo::exists(QFile::decodeName(given)), !foreign);
-    QCOMPARE(QDir(work.filePath(QStringLiteral("tmpd"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+    QCOMPARE(QDir(work.filePath(QStringLiteral("tmpd"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{QStringLiteral("runtime-") + QFile::decodeName(user->pw_name)});
 }
 
 QTEST_APPLESS_MAIN(TestRuntimeFolder)
