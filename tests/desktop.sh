@@ -6,10 +6,10 @@
 # own, which it neither uses nor writes in, and whose stand-in it removes
 # when it ends, by a signal or not, under a TMPDIR named relatively too; a
 # file named as the pupil folder is refused in one line and a box whose OK
-# ends the trainer with code 1; and a
-# server that refuses authorization is named as the cause in the one line,
-# and not at all when another platform then starts. Another user's desktop is
-# stood in for by a server that wants a cookie the trainer is not given.
+# ends the trainer with code 1; and a server that refuses authorization is
+# named as the cause in the one line, and not at all when another platform
+# then starts. Another user's desktop is stood in for by a server that wants
+# a cookie the trainer is not given.
 # Usage: bash tests/desktop.sh build/quillory
 set -u
 # A missing tool fails the test: it never passes without having looked.
@@ -163,7 +163,6 @@ check_icons "the box refusing a file named as the folder carries it too" "$work/
 [ "$ended" = 1 ] || fail "the trainer refusing a file named as the folder ended with code $ended once its box was answered, not 1"
 untouched "the refusal is one line, and a trainer ending so leaves no runtime folder behind" \
     "quillory: the pupil folder $work/a file is not a folder; name a folder, or move the file away."
-temporary=$work
 
 # Bounded, should the server let it in after all.
 timeout 60 env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$guarded" XAUTHORITY="$work/empty" \

@@ -34,17 +34,13 @@ foreach(case IN LISTS cases)
     math(EXPR after "${bar} + 1")
     string(SUBSTRING "${case}" ${after} -1 wanted)
     string(SUBSTRING "${case}" 0 ${bar} case)
-    separate_arguments(case UNIX_COMMAND "${case}")
+    separate_arguments(words UNIX_COMMAND "${case}")
+    string(REPLACE "<work>" "${WORK}" words "${words}")
+    string(REPLACE "<shared>" "${shared}" words "${words}")
+    string(JOIN " " case ${words})
     # Made anew for each case, so a case that leaves something names only itself.
     file(REMOVE_RECURSE ${shared})
     file(WRITE ${shared}/runtime-${user} "")
-    set(words "")
-    foreach(word IN LISTS case)
-        string(REPLACE "<work>" "${WORK}" word "${word}")
-        string(REPLACE "<shared>" "${shared}" word "${word}")
-        list(APPEND words "${word}")
-    endforeach()
-    string(JOIN " " case ${words})
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
                 ${words} ${PROGRAM} ${folder}

@@ -74,15 +74,13 @@ void provideRuntimeFolder(RuntimeFolderKind kind) {
     if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) return;
     const passwd* user = getpwuid(getuid());
     if (!user) return;
-    QByteArray temporary = qEnvironmentVariableIsEmpty("TMPDIR") ? QByteArray("/tmp") : qgetenv("TMPDIR");
     // A relative TMPDIR is taken from where the program started: it goes on to
     // the pupil folder, and the folder must still be found there when it ends.
-    if (!temporary.startsWith('/')) {
-        std::error_code unknown;
-        const std::filesystem::path whole = std::filesystem::absolute(temporary.toStdString(), unknown);
-        if (unknown) return;  // Qt then says so itself
-        temporary = QByteArray::fromStdString(whole.string());
-    }
+    std::error_code unknown;
+    const std::filesystem::path whole = std::filesystem::absolute(
+        qEnvironmentVariableIsEmpty("TMPDIR") ? std::string("/tmp") : qgetenv("TMPDIR").toStdString(), unknown);
+    if (unknown) return;  // Qt then says so itself
+    const QByteArray temporary = QByteArray::fromStdString(whole.string());
     const RuntimeFolder folder = kind == RuntimeFolderKind::AsTheLoginWould
                                      ? chooseRuntimeFolder(temporary, user->pw_name, getuid())
                                      : privateFolder(temporary + "/runtime-" + user->pw_name);
