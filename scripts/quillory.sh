@@ -39,6 +39,13 @@ test | asan)
 esac
 
 caller=$PWD
+# A relative TMPDIR names a folder in the caller's folder, as the trainer takes
+# it; made whole before the script moves to the checkout, it is the folder the
+# user named for the build's picture tool, the tests and the trainer alike.
+case ${TMPDIR:-} in
+"" | /*) ;;
+*) export TMPDIR=$caller/$TMPDIR ;;
+esac
 cd "$(dirname "$0")/.."
 repo=$PWD
 
@@ -83,13 +90,15 @@ as_root() {
 
 # One question to dpkg for all the packages: it lists each one it knows with
 # its state, and leaves out (with a complaint, and failing) any it has never
-# seen.
+# seen. A package is installed whatever its selection: one held back from
+# upgrades reads "hold ok installed"; one removed with its settings kept,
+# "deinstall ok config-files", is not.
 missing_packages() {
     local p states
     states=$'\n'$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)$'\n'
     missing=()
     for p in "${packages[@]}"; do
-        [[ $states == *$'\n'"$p install ok installed"$'\n'* ]] || missing+=("$p")
+        [[ $states == *$'\n'"$p "+([a-z])" ok installed"$'\n'* ]] || missing+=("$p")
     done
 }
 
@@ -97,7 +106,7 @@ missing_packages
 if [ ${#missing[@]} -gt 0 ]; then
     task="install ${missing[*]}"
     if [ ${#sudo[@]} -gt 0 ]; then
-        remedy="install them with \`sudo apt-get install ${missing[*]}\` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run \`apt-get install ${missing[*]}\` as root."
+        remedy="install them with \`sudo apt-get install ${missing[*]}\` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run \`apt-get update && apt-get install ${missing[*]}\` as root."
     else
         remedy="install them with \`apt-get install ${missing[*]}\` and run this again."
     fi
@@ -189,7 +198,8 @@ runtests() {
     export QT_QPA_PLATFORM=offscreen
     # The tests' own runtime folder (mktemp makes it the user's alone), gone
     # when the script ends, whether the tests passed or not.
-    XDG_RUNTIME_DIR=$(mktemp -d)
+    XDG_RUNTIME_DIR=$(mktemp -d) ||
+        fail "could not make the tests' runtime folder in ${TMPDIR:-/tmp} (see the message above); name a folder you may write in as TMPDIR, or leave TMPDIR unset, and run this again."
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
     export XDG_RUNTIME_DIR
     ctest --test-dir "$build" --output-on-failure --timeout 120 -j "$(nproc)"

@@ -33,16 +33,18 @@ fake() {
 # Asked as the script asks, for every package at once (-W -f FORMAT PACKAGE...).
 # FAKE_PACKAGES=mixed: g++ was removed, its settings kept; cmake was never
 # installed, so dpkg does not list it and fails, as for any it has never seen.
+# FAKE_PACKAGES=held: cmake is installed and held back from upgrades.
 fake dpkg-query 'shift 2
 [ "$FAKE_PACKAGES" = missing ] && exit 1
 for p; do
     case "$FAKE_PACKAGES:$p" in
     mixed:cmake) ;;
     mixed:g++) echo "$p deinstall ok config-files" ;;
+    held:cmake) echo "$p hold ok installed" ;;
     *) echo "$p install ok installed" ;;
     esac
 done
-[ "$FAKE_PACKAGES" = installed ]'
+[ "$FAKE_PACKAGES" != mixed ]'
 fake apt-get 'echo "apt-get sees DEBIAN_FRONTEND=${DEBIAN_FRONTEND:-}" >>"$FAKE_LOG"; exit "$FAKE_APT"'
 # Like sudo, it starts its command in an environment of its own; it runs only
 # what goes through env (apt-get, a stand-in), so nothing of the machine's.
@@ -66,12 +68,13 @@ pwd >>"$FAKE_LOG"
 EOF
 chmod +x "$work/trainer"
 fake cmake 'case " $* " in *" --build "*)
+    echo "cmake builds with TMPDIR=$TMPDIR" >>"$FAKE_LOG"
     mkdir -p "$2"
     cp "$(dirname "$0")/../trainer" "$2/quillory" ;;
 esac
 case " $* " in *" -n "*) [ "$FAKE_WORK" = none ] && echo "ninja: no work to do." ;; esac
 exit 0'
-fake ctest 'exit "$FAKE_CTEST"'
+fake ctest 'echo "ctest sees TMPDIR=$TMPDIR XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" >>"$FAKE_LOG"; exit "$FAKE_CTEST"'
 
 failures=0
 # check <case> <code wanted> <last line wanted (a grep pattern)> <cmake run: yes|no>
@@ -126,7 +129,7 @@ check "an install that fails as root stops before the build" 1 \
     no FAKE_PACKAGES=missing FAKE_APT=100 -- test
 # Regression: one who may not use sudo was only told to use it.
 check "an install sudo refuses stops before the build" 1 \
-    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run `apt-get install cmake .*` as root\.$' \
+    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run `apt-get update \&\& apt-get install cmake .*` as root\.$' \
     no FAKE_PACKAGES=missing FAKE_UID=1000 FAKE_SUDO=1 -- run
 # Regression: sudo's own messages were dropped, and a second round of prompts followed.
 grep -qx 'sudo: 3 incorrect password attempts' "$work/err" || { echo "FAIL sudo's messages were not shown"; failures=$((failures + 1)); }
@@ -161,6 +164,11 @@ done
 check "only the packages not installed are asked for, a removed one among them" 1 \
     '^quillory: could not install cmake g++; install them with `apt-get install cmake g++` and run this again\.$' \
     no FAKE_PACKAGES=mixed -- run
+# Regression: a package on hold was counted as missing, installed again, and
+# then reported as one that could not be installed.
+check "a package on hold is installed: nothing is asked for and the build goes on" 0 . yes FAKE_PACKAGES=held \
+    FAKE_UID=1000 -- test
+grep -E '^(sudo|apt-get)' "$work/log" && { echo "FAIL a package on hold was asked for"; failures=$((failures + 1)); }
 check "an install for run that leaves the packages missing stops before the build" 1 \
     '^quillory: could not install .*; install them with `apt-get install .*` and run this again\.$' \
     no FAKE_PACKAGES=missing -- run
@@ -176,6 +184,23 @@ check "a machine already set up goes on to the build" 0 . yes -- test
 check "a build with nothing to do says nothing" 0 '^$' yes FAKE_WORK=none -- test
 [ -s "$work/out" ] || [ -s "$work/err" ] && { echo "FAIL the build with nothing to do said:"; cat "$work/out" "$work/err"; failures=$((failures + 1)); }
 check "tests that fail leave no runtime folder behind" 8 '^$' yes FAKE_WORK=none FAKE_CTEST=8 -- test
+
+# Regression: a relative TMPDIR was looked for in the checkout, where the script
+# moves first; it names a folder in the caller's, as it does for the trainer.
+mkdir "$work/here/scratch"
+scratch=$work/here/scratch
+check "a relative TMPDIR is the caller's folder for the tests" 0 '^$' yes FAKE_WORK=none TMPDIR=scratch -- test
+given=$(grep '^ctest sees' "$work/log")
+[[ $given == "ctest sees TMPDIR=$scratch XDG_RUNTIME_DIR=$scratch/"tmp.* ]] ||
+    { echo "FAIL the tests were not given the caller's scratch as a whole path: $given"; failures=$((failures + 1)); }
+check "a relative TMPDIR is the caller's folder for the build and the trainer" 0 . yes TMPDIR=scratch -- run
+[ "$(grep '^cmake builds' "$work/log" | sort -u)" = "cmake builds with TMPDIR=$scratch" ] ||
+    { echo "FAIL the build was not given the caller's scratch as a whole path:"; cat "$work/log"; failures=$((failures + 1)); }
+[ -z "$(ls -A "$scratch")" ] || { echo "FAIL left in scratch: $(ls -A "$scratch")"; failures=$((failures + 1)); }
+# Regression: mktemp's own message was the last word.
+check "a TMPDIR that names no folder stops the tests with what to do" 1 \
+    "^quillory: could not make the tests' runtime folder in .*/here/nowhere (see the message above); name a folder you may write in as TMPDIR, or leave TMPDIR unset, and run this again\.$" \
+    yes TMPDIR=nowhere -- test
 
 # run_hands <case> <words after run...>: the trainer gets exactly those words,
 # started where the script was started.
