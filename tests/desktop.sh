@@ -48,7 +48,10 @@ server() {
     Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1280x1024x24 "$@" 3>"$fifo" >"$work/$name.said" 2>&1 &
     servers+=($!)
     local number
-    read -r -t 60 number <"$fifo" || { echo "FAIL Xvfb did not start; it said:"; cat "$work/$name.said"; exit 1; }
+    # One that cannot listen tries every display number and says so for each,
+    # some hundred thousand lines: its last ones give the reason.
+    read -r -t 60 number <"$fifo" ||
+        { echo "FAIL Xvfb did not start; the last it said:"; printf '%s\n' "$(tail -n 6 "$work/$name.said")"; exit 1; }
     printf -v "$name" ':%s' "$number"
 }
 open="" guarded=""
