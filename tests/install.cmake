@@ -77,7 +77,12 @@ execute_process(COMMAND sh -c "xargs -d '\\n' rm -f -- < install_manifest_traine
     WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE result ERROR_VARIABLE err)
 # Listed by find, not a glob, whose pattern would take the path's own
 # brackets or stars for wildcards.
-execute_process(COMMAND find ${PREFIX} -mindepth 1 ! -type d OUTPUT_VARIABLE left)
+execute_process(COMMAND find ${PREFIX} -mindepth 1 ! -type d
+    RESULT_VARIABLE found OUTPUT_VARIABLE left ERROR_VARIABLE unread)
+# Regression: a find that failed listed nothing, and the check passed unlooked.
+if(NOT found EQUAL 0)
+    message(FATAL_ERROR "what the removal left could not be listed: ${unread}")
+endif()
 if(NOT result EQUAL 0 OR NOT left STREQUAL "")
     message(FATAL_ERROR "the removal line left ${left} ${err}")
 endif()

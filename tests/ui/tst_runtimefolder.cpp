@@ -17,6 +17,17 @@ int modeOf(const QByteArray& path) {
     struct stat info {};
     return lstat(path.constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
+
+// Puts an environment variable back as it was when called: set to its value,
+// or unset rather than set and empty.
+auto keptAsItIs(const char* name) {
+    return qScopeGuard([name, wasSet = qEnvironmentVariableIsSet(name), value = qgetenv(name)] {
+        if (wasSet)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    });
+}
 }  // namespace
 
 class TestRuntimeFolder : public QObject {
@@ -101,12 +112,8 @@ void TestRuntimeFolder::aRelativeTemporaryFolderIsFoundFromAnywhere() {
     QTemporaryDir work;
     QVERIFY(work.isValid());
     const QString started = QDir::currentPath();
-    const QByteArray wasTemporary = qgetenv("TMPDIR"), wasRuntime = qgetenv("XDG_RUNTIME_DIR");
-    const auto restore = qScopeGuard([&] {
-        QDir::setCurrent(started);
-        qputenv("TMPDIR", wasTemporary);
-        qputenv("XDG_RUNTIME_DIR", wasRuntime);
-    });
+    const auto back = qScopeGuard([&] { QDir::setCurrent(started); });
+    const auto keptTemporary = keptAsItIs("TMPDIR"), keptRuntime = keptAsItIs("XDG_RUNTIME_DIR");
     const passwd* user = getpwuid(getuid());
     QVERIFY(user);
     QVERIFY(QDir(work.path()).mkpath(QStringLiteral("tmpd")) && QDir(work.path()).mkpath(QStringLiteral("pupils")));
