@@ -65,6 +65,7 @@ printf quillory >>"$FAKE_LOG"
 for word in "$@"; do printf ' [%s]' "$word" >>"$FAKE_LOG"; done
 echo >>"$FAKE_LOG"
 pwd >>"$FAKE_LOG"
+echo "trainer sees TMPDIR=${TMPDIR:-}" >>"$FAKE_LOG"
 EOF
 chmod +x "$work/trainer"
 fake cmake 'case " $* " in *" --build "*)
@@ -129,7 +130,7 @@ check "an install that fails as root stops before the build" 1 \
     no FAKE_PACKAGES=missing FAKE_APT=100 -- test
 # Regression: one who may not use sudo was only told to use it.
 check "an install sudo refuses stops before the build" 1 \
-    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run `apt-get update \&\& apt-get install cmake .*` as root\.$' \
+    '^quillory: could not install .* (see the messages above); install them with `sudo apt-get install cmake .*` and run this again; if you may not use sudo, ask whoever administers this machine to install them, or run `apt-get update && apt-get install cmake .*` as root\.$' \
     no FAKE_PACKAGES=missing FAKE_UID=1000 FAKE_SUDO=1 -- run
 # Regression: sudo's own messages were dropped, and a second round of prompts followed.
 grep -qx 'sudo: 3 incorrect password attempts' "$work/err" || { echo "FAIL sudo's messages were not shown"; failures=$((failures + 1)); }
@@ -194,9 +195,14 @@ given=$(grep '^ctest sees' "$work/log")
 [[ $given == "ctest sees TMPDIR=$scratch XDG_RUNTIME_DIR=$scratch/"tmp.* ]] ||
     { echo "FAIL the tests were not given the caller's scratch as a whole path: $given"; failures=$((failures + 1)); }
 check "a relative TMPDIR is the caller's folder for the build and the trainer" 0 . yes TMPDIR=scratch -- run
-[ "$(grep '^cmake builds' "$work/log" | sort -u)" = "cmake builds with TMPDIR=$scratch" ] ||
-    { echo "FAIL the build was not given the caller's scratch as a whole path:"; cat "$work/log"; failures=$((failures + 1)); }
+[ "$(grep -E '^(cmake builds|trainer sees)' "$work/log" | sort -u)" = "cmake builds with TMPDIR=$scratch
+trainer sees TMPDIR=$scratch" ] ||
+    { echo "FAIL the build and the trainer were not given the caller's scratch as a whole path:"; cat "$work/log"; failures=$((failures + 1)); }
 [ -z "$(ls -A "$scratch")" ] || { echo "FAIL left in scratch: $(ls -A "$scratch")"; failures=$((failures + 1)); }
+check "an empty TMPDIR is left to mean the system's temporary folder" 0 '^$' yes FAKE_WORK=none TMPDIR= -- test
+given=$(grep '^ctest sees' "$work/log")
+[[ $given == "ctest sees TMPDIR= XDG_RUNTIME_DIR=/tmp/"tmp.* ]] ||
+    { echo "FAIL an empty TMPDIR was made a folder: $given"; failures=$((failures + 1)); }
 # Regression: mktemp's own message was the last word.
 check "a TMPDIR that names no folder stops the tests with what to do" 1 \
     "^quillory: could not make the tests' runtime folder in .*/here/nowhere (see the message above); name a folder you may write in as TMPDIR, or leave TMPDIR unset, and run this again\.$" \
