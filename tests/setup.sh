@@ -190,19 +190,21 @@ check "tests that fail leave no runtime folder behind" 8 '^$' yes FAKE_WORK=none
 # moves first; it names a folder in the caller's, as it does for the trainer.
 mkdir "$work/here/scratch"
 scratch=$work/here/scratch
-check "a relative TMPDIR is the caller's folder for the tests" 0 '^$' yes FAKE_WORK=none TMPDIR=scratch -- test
-given=$(grep '^ctest sees' "$work/log")
-[[ $given == "ctest sees TMPDIR=$scratch XDG_RUNTIME_DIR=$scratch/"tmp.* ]] ||
-    { echo "FAIL the tests were not given the caller's scratch as a whole path: $given"; failures=$((failures + 1)); }
+# tests_given <case> <TMPDIR given> <TMPDIR the tests get> <folder their runtime folder is made in>
+tests_given() {
+    local name=$1 seen
+    check "$name" 0 '^$' yes FAKE_WORK=none TMPDIR="$2" -- test
+    seen=$(grep '^ctest sees' "$work/log")
+    [[ $seen == "ctest sees TMPDIR=$3 XDG_RUNTIME_DIR=$4/"tmp.* ]] ||
+        { echo "FAIL $name: $seen"; failures=$((failures + 1)); }
+}
+tests_given "a relative TMPDIR is the caller's folder for the tests" scratch "$scratch" "$scratch"
+tests_given "an empty TMPDIR is left to mean the system's temporary folder" "" "" /tmp
 check "a relative TMPDIR is the caller's folder for the build and the trainer" 0 . yes TMPDIR=scratch -- run
 [ "$(grep -E '^(cmake builds|trainer sees)' "$work/log" | sort -u)" = "cmake builds with TMPDIR=$scratch
 trainer sees TMPDIR=$scratch" ] ||
     { echo "FAIL the build and the trainer were not given the caller's scratch as a whole path:"; cat "$work/log"; failures=$((failures + 1)); }
 [ -z "$(ls -A "$scratch")" ] || { echo "FAIL left in scratch: $(ls -A "$scratch")"; failures=$((failures + 1)); }
-check "an empty TMPDIR is left to mean the system's temporary folder" 0 '^$' yes FAKE_WORK=none TMPDIR= -- test
-given=$(grep '^ctest sees' "$work/log")
-[[ $given == "ctest sees TMPDIR= XDG_RUNTIME_DIR=/tmp/"tmp.* ]] ||
-    { echo "FAIL an empty TMPDIR was made a folder: $given"; failures=$((failures + 1)); }
 # Regression: mktemp's own message was the last word.
 check "a TMPDIR that names no folder stops the tests with what to do" 1 \
     "^quillory: could not make the tests' runtime folder in .*/here/nowhere (see the message above); name a folder you may write in as TMPDIR, or leave TMPDIR unset, and run this again\.$" \
